@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "stations/utf8_path.h"
+
 namespace velmorant {
 
 std::variant<SkyTemperatureTable, RunMessage> LoadSkyTemperatures(
@@ -11,7 +13,7 @@ std::variant<SkyTemperatureTable, RunMessage> LoadSkyTemperatures(
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return RunMessage{"File Not Found",
-                          "The file " + file.string() +
+                          "The file " + Utf8Text(file) +
                               " is not where expected.  The calculation was not started."};
     }
     std::ostringstream text;
@@ -19,7 +21,7 @@ std::variant<SkyTemperatureTable, RunMessage> LoadSkyTemperatures(
     auto parsed = ParseSkyTemperatures(text.str());
     if (const auto* error = std::get_if<SkyTemperatureError>(&parsed)) {
         std::string where = error->Record > 0 ? ", record " + std::to_string(error->Record) : "";
-        return RunMessage{"File Damaged", "The file " + file.string() + " cannot be used" + where +
+        return RunMessage{"File Damaged", "The file " + Utf8Text(file) + " cannot be used" + where +
                                               ": " + error->Fault +
                                               ".  The calculation was not started."};
     }

@@ -9,6 +9,7 @@
 
 #include "stations/platform_file.h"
 #include "stations/temporary_files.h"
+#include "stations/utf8_path.h"
 
 namespace velmorant {
 
@@ -81,7 +82,7 @@ void FileReplacement::OpenTemporary() {
     std::error_code error;
     for (int attempt = 0; attempt < 100 && stream == nullptr; ++attempt) {
         const fs::path candidate =
-            target_.parent_path() / TemporaryFileName(target_, RandomSuffix());
+            target_.parent_path() / PathFromUtf8(TemporaryFileName(target_, RandomSuffix()));
         error.clear();
         stream = platform::CreateNew(candidate, error);
         if (stream != nullptr) {

@@ -78,16 +78,39 @@ bool IsBusy(DWORD code) {
            code == ERROR_ACCESS_DENIED || code == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
+// The name the old file is moved to while `replacement` takes its place, and removed from
+// afterwards: "<temporary's name>.old", a shape the stale sweep knows (temporary_files.h). Without
+// a name of ours, ReplaceFileW may leave the old file under a name of its own ("rf1a2b.tmp",
+// under Wine) when a reader still holds it.
+fs::path BackupOf(const fs::path& replacement) {
+    return fs::path(replacement.native() + L".old");
+}
+
+// Removes the old file, waiting (at most until `deadline`) for a reader that still has it open;
+// one still held then is left for the sweep of a later write.
+void RemoveBackup(const fs::path& backup, std::chrono::steady_clock::time_point deadline) {
+    while (!::DeleteFileW(backup.c_str())) {
+        if (!IsBusy(::GetLastError()) || std::chrono::steady_clock::now() >= deadline) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Puts `replacement` in the place of `target` once: the Windows error code, 0 when it is done.
-DWORD ReplaceOnce(const fs::path& replacement, const fs::path& target, bool targetExists) {
+DWORD ReplaceOnce(const fs::path& replacement, const fs::path& target, bool targetExists,
+                  std::chrono::steady_clock::time_point deadline) {
+    const fs::path backup = BackupOf(replacement);
     if (targetExists) {
-        if (::ReplaceFileW(target.c_str(), replacement.c_str(), nullptr,
+        if (::ReplaceFileW(target.c_str(), replacement.c_str(), backup.c_str(),
                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            RemoveBackup(backup, deadline);
             return 0;
         }
         const DWORD code = ::GetLastError();
-        // The old file went away meanwhile (or was moved aside and the new one not put in its
-        // place): the new one is simply moved to the name. Otherwise the old file is as it was.
+        // The old file went away meanwhile (or was moved to the backup's name and the new one not
+        // put in its place): the new one is simply moved to the name. Otherwise the old file is
+        // as it was.
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
             return code;
         }
@@ -96,6 +119,7 @@ DWORD ReplaceOnce(const fs::path& replacement, const fs::path& target, bool targ
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return ::GetLastError();
     }
+    RemoveBackup(backup, deadline);
     return 0;
 }
 
@@ -219,10 +243,10 @@ std::error_code Replace(const fs::path& replacement, const fs::path& target, boo
     if (targetExists) {
         WaitUntilReplaceable(target, deadline);
     }
-    DWORD code = ReplaceOnce(replacement, target, targetExists);
+    DWORD code = ReplaceOnce(replacement, target, targetExists, deadline);
     while (IsBusy(code) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        code = ReplaceOnce(replacement, target, targetExists);
+        code = ReplaceOnce(replacement, target, targetExists, deadline);
     }
     return code == 0 ? std::error_code() : ErrorFor(code);
 }

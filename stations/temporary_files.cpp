@@ -9,6 +9,7 @@
 
 #include "core/common/decimal.h"
 #include "stations/platform_file.h"
+#include "stations/utf8_path.h"
 
 namespace velmorant {
 
@@ -46,8 +47,16 @@ bool IsLetterOrDigit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The writer's process id in "<pid>.<six letters or digits>"; nothing for any other shape.
-std::optional<long long> WriterOf(std::string_view rest) {
+// The old file a replacement on Windows moves aside and then removes: "<temporary>.old".
+constexpr std::string_view kBackupEnding = ".old";
+
+// The writer's process id in "<pid>.<six letters or digits>" (with kBackupEnding when
+// `backup`); nothing for any other shape.
+std::optional<long long> WriterOf(std::string_view rest, bool& backup) {
+    backup = rest.ends_with(kBackupEnding);
+    if (backup) {
+        rest.remove_suffix(kBackupEnding.size());
+    }
     const auto dot = rest.find('.');
     if (dot == std::string_view::npos || dot == 0 || rest.size() - dot - 1 != 6) {
         return std::nullopt;
@@ -104,22 +113,26 @@ void RemoveTemporaryFilesOnSignals() {
 }
 
 std::string TemporaryFileName(const fs::path& target, const std::string& random) {
-    return target.filename().string() + "." + std::to_string(platform_file::ProcessId()) + "." +
+    return Utf8Text(target.filename()) + "." + std::to_string(platform_file::ProcessId()) + "." +
            random;
 }
 
 void RemoveStaleTemporaryFiles(const fs::path& target) {
-    const std::string prefix = target.filename().string() + ".";
+    const std::string prefix = Utf8Text(target.filename()) + ".";
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+        const std::string name = Utf8Text(entry->path().filename());
         if (!name.starts_with(prefix)) {
             continue;
         }
-        const auto writer = WriterOf(std::string_view(name).substr(prefix.size()));
-        if (!writer || !platform_file::ProcessHasEnded(*writer)) {
+        bool backup = false;
+        const auto writer = WriterOf(std::string_view(name).substr(prefix.size()), backup);
+        // A backup is never used again once its replacement is done: this process's own, which a
+        // reader held when it was to be removed, goes too.
+        const bool ownBackup = writer && backup && *writer == platform_file::ProcessId();
+        if (!writer || (!ownBackup && !platform_file::ProcessHasEnded(*writer))) {
             continue;
         }
         std::error_code kindError;

@@ -27,8 +27,10 @@ void RemoveTemporaryFilesOnSignals();
 std::string TemporaryFileName(const std::filesystem::path& target, const std::string& random);
 
 // Removes the temporary files beside `target` ("<name>.<pid>.<six letters or digits>", regular
-// files only) whose writing process no longer exists. A live writer's file, a name of any other
-// shape and a process id that cannot be asked about are left alone.
+// files only) whose writing process no longer exists, and the old files a replacement on Windows
+// moved aside and could not remove at once (the same name and ".old") of such a process or of
+// this one. A live writer's file, a name of any other shape and a process id that cannot be asked
+// about are left alone.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& target);
 
 }  // namespace velmorant

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "stations/utf8_path.h"
+
 namespace velmorant {
 
 ReportSink* FileReportDestination::Open() {
@@ -37,7 +39,7 @@ void FileReportDestination::Discard() {
 std::string FileReportDestination::Name() const {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(file_, error);
-    return error ? file_.string() : full.lexically_normal().string();
+    return Utf8Text(error ? file_ : full.lexically_normal());
 }
 
 ReportSink* StandardOutputDestination::Open() {

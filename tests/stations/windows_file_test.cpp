@@ -3,6 +3,7 @@
 // ReplaceFileW, a process of its own holding the lock.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -140,7 +141,10 @@ TEST_F(WindowsFileTest, AWriterThatDiedLeavesTheOldFileAndItsTemporaryIsSweptAwa
     const fs::path deadWriters = folder_ / ("QVAZEL.DAT." + std::to_string(ended.Id()) + ".a1B2c3");
     const fs::path liveWriters =
         folder_ / ("QVAZEL.DAT." + std::to_string(::GetCurrentProcessId()) + ".a1B2c3");
-    for (const fs::path& temporary : {deadWriters, liveWriters}) {
+    // And the old files replacements moved aside but could not remove while a reader held them.
+    const fs::path deadBackup = deadWriters.string() + ".old";
+    const fs::path ownBackup = liveWriters.string() + ".old";
+    for (const fs::path& temporary : {deadWriters, liveWriters, deadBackup, ownBackup}) {
         ASSERT_TRUE(ReplaceTextFile(temporary, "half a ne"));
     }
     EXPECT_EQ(ReadTextFile(file_), "old\r\n");
@@ -148,6 +152,8 @@ TEST_F(WindowsFileTest, AWriterThatDiedLeavesTheOldFileAndItsTemporaryIsSweptAwa
     EXPECT_TRUE(WriteTextFile(file_, "new\r\n").Written());
     EXPECT_EQ(ReadTextFile(file_), "new\r\n");
     EXPECT_FALSE(fs::exists(deadWriters));
+    EXPECT_FALSE(fs::exists(deadBackup));
+    EXPECT_FALSE(fs::exists(ownBackup));
     EXPECT_TRUE(fs::exists(liveWriters));
 }
 
@@ -181,6 +187,47 @@ TEST_F(WindowsFileTest, ALockHeldByAnotherProcessIsWaitedForAndFreedWhenItDies) 
 
     holder.Kill();
     EXPECT_TRUE(FileLock::Acquire(list, milliseconds(0)).has_value());
+}
+
+// Two writers replace one file with texts of different lengths for about a second while a
+// reader keeps reading it. Windows lets a replacement wait for an open reader, and a reader may
+// find the file held for a moment by a replacement (it reads again next time, as a rotator
+// controller polling QVAZEL.DAT does); what it reads is always one of the two texts whole, and
+// no write fails.
+TEST_F(WindowsFileTest, ReadersNeverSeeAPartFileWhileTwoWritersRace) {
+    const std::string texts[2] = {std::string(150000, 'a') + "\r\n", std::string(70000, 'b')};
+    ASSERT_TRUE(ReplaceTextFile(file_, texts[0]));
+    std::atomic<bool> stop{false};
+    std::atomic<int> failedWrites{0};
+    std::atomic<int> writes{0};
+    auto writer = [&](const std::string& text) {
+        while (!stop) {
+            if (!ReplaceTextFile(file_, text)) {
+                ++failedWrites;
+            }
+            ++writes;
+        }
+    };
+    std::thread first(writer, texts[0]);
+    std::thread second(writer, texts[1]);
+    int reads = 0;
+    int whole = 0;
+    int torn = 0;
+    const auto end = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < end) {
+        if (const auto text = ReadTextFile(file_)) {
+            ++(*text == texts[0] || *text == texts[1] ? whole : torn);
+        }
+        ++reads;
+    }
+    stop = true;
+    first.join();
+    second.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_GT(whole, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failedWrites, 0) << "of " << writes << " writes";
+    EXPECT_GT(writes, 2);
+    EXPECT_EQ(Names(), std::vector<std::string>{"QVAZEL.DAT"});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "stations/utf8_path.h"
+
 // A text file the window reads whole and replaces whole (the saved defaults, the station list).
 // Tests pass a fake; the program passes FileTextStorage.
 
@@ -52,7 +54,7 @@ class FileTextStorage : public TextFileStorage {
     std::optional<std::string> ReadAll() const override;
     bool Replace(std::string_view text) override;
     std::string FailureReason() const override { return failureReason_; }
-    std::string Location() const override { return file_.string(); }
+    std::string Location() const override { return Utf8Text(file_); }
     // The lock file beside it (`<file>.lock`), waited for up to two seconds.
     std::unique_ptr<StorageLock> Lock() override;
 

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "stations/utf8_path.h"
 #include "ui/model/main_window/main_window_controls.h"
 
 namespace velmorant {
@@ -41,20 +42,20 @@ std::string ProgramText(ProgramRole role, std::string_view programPath) {
 
 std::filesystem::path FullPathOf(const std::filesystem::path& folder, std::string_view file) {
     std::error_code error;
-    const std::filesystem::path path = folder / std::filesystem::path(file);
+    const std::filesystem::path path = folder / PathFromUtf8(file);
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return (error ? path : absolute).lexically_normal();
 }
 
 std::string OwnViewerNote(ProgramRole role, std::string_view programPath,
                           const std::filesystem::path& file) {
-    return "VELMORANT shows " + file.string() + " itself: " + ProgramText(role, programPath) +
+    return "VELMORANT shows " + Utf8Text(file) + " itself: " + ProgramText(role, programPath) +
            ". " + WhereItIsSet(role);
 }
 
 RunMessage FileNotOpenedMessage(ProgramRole role, std::string_view programPath,
                                 const std::filesystem::path& file) {
-    std::string text = "VELMORANT could not open " + file.string() + ": " +
+    std::string text = "VELMORANT could not open " + Utf8Text(file) + ": " +
                        ProgramText(role, programPath) + ", and the file cannot be shown here " +
                        "either. " + WhereItIsSet(role);
     return RunMessage{"Program Not Started", std::move(text)};
