@@ -4,11 +4,10 @@
 #include <iostream>
 #include <tuple>
 
-#include <QGuiApplication>
-
 #include "core/common/decimal.h"
 #include "run/input_ranges.h"
 #include "stations/station_list.h"
+#include "stations/utf8_path.h"
 #include "ui/model/station_dialog/station_choice.h"
 
 namespace velmorant {
@@ -87,7 +86,7 @@ std::optional<std::string> TakePlanOption(const std::string& option, const std::
         }
         (option == "--start" ? start : end) = date;
     } else if (option == "--dir") {
-        options.Folder = value;
+        options.Folder = PathFromUtf8(value);
     } else if (option == "--set") {
         return TakeSetting(value, options.Settings);
     } else if (option == "--output") {
@@ -142,17 +141,6 @@ std::optional<std::string> ApplyPlanOptions(MainWindowModel& form, const PlanOpt
         }
     }
     return PlaceNamedStations(form, options.Home, options.Dx);
-}
-
-QString DrawOffscreen(const std::function<QString()>& draw) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int argc = 1;
-    char name[] = "velmorant";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    return draw();
 }
 
 std::optional<WindowsFormat> WindowsFormatNamed(const std::string& name) {

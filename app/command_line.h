@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +9,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <QString>
 
 #include "app/option_reader.h"
 #include "core/common/calendar.h"
@@ -86,10 +83,6 @@ std::variant<PlanOptions, std::string> ParsePlanOptions(const CommandLine& line)
 // The window as plan sets it up from the options: the dates, each --set, then --home and --dx
 // through the rows' own buttons. The problem's text, if any ("--home X: why" for a station).
 std::optional<std::string> ApplyPlanOptions(MainWindowModel& form, const PlanOptions& options);
-
-// Runs `draw` (which saves a picture and returns the problem, empty when saved) with a Qt of its
-// own on the offscreen platform, so that no display is needed.
-QString DrawOffscreen(const std::function<QString()>& draw);
 
 // The --format value of windows and calendar: text, csv or json.
 std::optional<WindowsFormat> WindowsFormatNamed(const std::string& name);

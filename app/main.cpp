@@ -13,51 +13,30 @@
 #include <vector>
 
 #include "app/command_options.h"
-#include "app/commands/calendar_command.h"
-#include "app/commands/chart_command.h"
-#include "app/commands/plan_command.h"
-#include "app/commands/rotate_command.h"
-#include "app/commands/station_commands.h"
-#include "app/commands/track_command.h"
-#include "app/commands/windows_command.h"
+#include "app/command_table.h"
+#include "app/program_start.h"
 #include "app/window_command.h"
 #include "stations/temporary_files.h"
 #include "velmorant/version.h"
 
 namespace {
 
+using velmorant::Command;
 using velmorant::CommandLine;
 using velmorant::CommandOptions;
 
-// A headless command: its usage text and what runs it once its command line has been read.
-struct Command {
-    std::string_view Name;
-    const char* (*Usage)();
-    int (*Run)(const CommandLine&);
-};
-
-// In the order the general usage lists them.
-constexpr Command kCommands[] = {
-    {"plan", velmorant::PlanUsage, velmorant::RunPlanCommand},
-    {"windows", velmorant::WindowsUsage, velmorant::RunWindowsCommand},
-    {"chart", velmorant::ChartUsage, velmorant::RunChartCommand},
-    {"calendar", velmorant::CalendarUsage, velmorant::RunCalendarCommand},
-    {"locator", velmorant::LocatorUsage, velmorant::RunLocatorCommand},
-    {"lookup", velmorant::LookupUsage, velmorant::RunLookupCommand},
-    {"track", velmorant::TrackUsage, velmorant::RunTrackCommand},
-    {"rotate", velmorant::RotateUsage, velmorant::RunRotateCommand},
-};
-
 const Command* CommandNamed(std::string_view name) {
-    const auto found = std::ranges::find(kCommands, name, &Command::Name);
-    return found == std::end(kCommands) ? nullptr : &*found;
+    const auto commands = velmorant::CommandsOfThisBuild();
+    const auto found = std::ranges::find(commands, name, &Command::Name);
+    return found == commands.end() ? nullptr : &*found;
 }
 
 void PrintUsage(std::FILE* stream) {
     std::fprintf(stream, "VELMORANT Version %.*s\n\n", static_cast<int>(velmorant::kVersion.size()),
                  velmorant::kVersion.data());
-    for (const Command& command : kCommands) {
-        if (&command != &kCommands[0]) {
+    const auto commands = velmorant::CommandsOfThisBuild();
+    for (const Command& command : commands) {
+        if (&command != &commands.front()) {
             std::fputs("\n", stream);
         }
         std::fputs(command.Usage(), stream);
@@ -127,7 +106,8 @@ int RunCommand(const Command& command, const CommandOptions& options,
 int main(int argc, char** argv) {
     // An interrupted run (Ctrl+C, kill, a closed terminal) leaves no half-written file behind.
     velmorant::RemoveTemporaryFilesOnSignals();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    velmorant::PassStandardStreamsAsWritten();
+    const std::vector<std::string> args = velmorant::ProgramArguments(argc, argv);
     if (args.empty()) {
         return velmorant::RunWindow(argc, argv);
     }

@@ -7,16 +7,15 @@
 #include <variant>
 #include <vector>
 
-#include <QFileInfo>
-
 #include "app/command_line.h"
+#include "app/commands/calendar_picture.h"
 #include "core/common/decimal.h"
 #include "run/input_ranges.h"
 #include "run/passes/calendar_days.h"
 #include "run/rows/calendar_table.h"
 #include "run/sky_temperature_file.h"
+#include "stations/utf8_path.h"
 #include "ui/model/windows_window/moon_pair_run.h"
-#include "ui/qt/windows_window/calendar_painter.h"
 
 namespace velmorant {
 
@@ -72,7 +71,7 @@ std::optional<std::string> TakeOption(const std::string& option, const std::stri
         }
         options.Days = *count;
     } else if (option == "--dir") {
-        options.Folder = value;
+        options.Folder = PathFromUtf8(value);
     } else if (option == "--set") {
         return TakeSetting(value, options.Settings);
     } else if (option == "--home") {
@@ -86,7 +85,7 @@ std::optional<std::string> TakeOption(const std::string& option, const std::stri
         }
         options.Format = *format;
     } else if (option == "--output") {
-        options.Output = value;
+        options.Output = PathFromUtf8(value);
     } else {
         return "unknown option " + option;
     }
@@ -108,11 +107,9 @@ std::variant<CalendarOptions, std::string> ParseOptions(const CommandLine& line)
         return std::string("--start is required");
     }
     options.Start = *start;
-    const QString suffix = QFileInfo(QString::fromStdString(options.Output.string())).suffix();
-    options.Picture = suffix.compare("png", Qt::CaseInsensitive) == 0 ||
-                      suffix.compare("svg", Qt::CaseInsensitive) == 0;
+    options.Picture = IsCalendarPicture(options.Output);
     if (options.Picture && options.Days > kMostCalendarPictureDays) {
-        return "--output " + options.Output.string() + ": a picture shows at most " +
+        return "--output " + Utf8Text(options.Output) + ": a picture shows at most " +
                std::to_string(kMostCalendarPictureDays) + " days";
     }
     if (LastDate(options).Year > kLastYear) {
@@ -194,11 +191,10 @@ int RunCalendarCommand(const CommandLine& line) {
 
     const std::vector<CalendarDay> days = PlanCalendar(params, std::get<SkyTemperatureTable>(sky));
     if (options.Picture) {
-        const QString problem = DrawOffscreen(
-            [&] { return SaveCalendar(days, QString::fromStdString(options.Output.string())); });
-        if (!problem.isEmpty()) {
-            return Refuse("--output: the picture " + options.Output.string() +
-                          " cannot be written: " + problem.toStdString());
+        const std::string problem = SaveCalendarPicture(days, options.Output);
+        if (!problem.empty()) {
+            return Refuse("--output: the picture " + Utf8Text(options.Output) +
+                          " cannot be written: " + problem);
         }
         return 0;
     }

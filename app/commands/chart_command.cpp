@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "app/command_line.h"
+#include "app/offscreen_drawing.h"
 #include "run/passes/chart_series.h"
 #include "run/sky_temperature_file.h"
 #include "ui/model/windows_window/moon_pair_run.h"

@@ -10,6 +10,7 @@
 #include "core/common/calendar.h"
 #include "run/input_ranges.h"
 #include "run/report/report_destination.h"
+#include "stations/utf8_path.h"
 #include "ui/model/main_window/main_window_model.h"
 
 namespace velmorant {
@@ -56,7 +57,7 @@ int RunPlanCommand(const CommandLine& line) {
         return 2;
     }
     // The paged report goes to VELMORANT.TXT by default; its rows to standard output.
-    const std::filesystem::path output = options.Output ? std::filesystem::path(*options.Output)
+    const std::filesystem::path output = options.Output ? PathFromUtf8(*options.Output)
                                          : options.Form == PlanningForm::Report
                                              ? options.Folder / kReportFileName
                                              : std::filesystem::path("-");

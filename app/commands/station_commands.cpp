@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/station_commands.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "stations/station_list.h"
+#include "stations/utf8_path.h"
 #include "ui/model/defaults/defaults_storage.h"
 #include "ui/model/defaults/text_storage.h"
 #include "ui/model/main_window/main_window_model.h"
@@ -101,11 +103,11 @@ int RunLookupCommand(const CommandLine& line) {
     if (auto problem = UnexpectedArgument(line, 1)) {
         return Usage(LookupUsage(), *problem);
     }
-    std::string file = kStationListFileName;
+    std::filesystem::path file = kStationListFileName;
     std::optional<std::string> browse;
     for (const auto& [option, value] : line.Options) {
         if (option == "--file") {
-            file = value;
+            file = PathFromUtf8(value);
         } else if (value == "next" || value == "prev") {
             browse = value;  // --browse
         } else {

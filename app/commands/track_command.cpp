@@ -22,6 +22,7 @@
 #include "run/realtime/real_time_setup.h"
 #include "run/realtime/track_output.h"
 #include "run/report/report_numbers.h"
+#include "stations/utf8_path.h"
 #include "ui/model/main_window/main_window_model.h"
 #include "ui/model/radio/radio_settings.h"
 #include "ui/model/radio/rigctld_protocol.h"
@@ -94,7 +95,7 @@ std::variant<TrackOptions, std::string> ParseOptions(const CommandLine& line) {
                        std::to_string(kLastYear);
             }
         } else if (option == "--dir") {
-            options.Folder = value;
+            options.Folder = PathFromUtf8(value);
         } else if (option == "--set") {
             if (auto problem = TakeSetting(value, options.Settings)) {
                 return *problem;

@@ -18,6 +18,7 @@
 #include "run/rows/mutual_window_table.h"
 #include "run/sky_temperature_file.h"
 #include "stations/station_list.h"
+#include "stations/utf8_path.h"
 #include "ui/model/station_dialog/station_choice.h"
 
 namespace velmorant {
@@ -83,7 +84,7 @@ std::optional<std::string> TakeOption(const std::string& option, const std::stri
         }
         days = *count;
     } else if (option == "--dir") {
-        options.Folder = value;
+        options.Folder = PathFromUtf8(value);
     } else if (option == "--set") {
         return TakeSetting(value, options.Settings);
     } else if (option == "--home") {
@@ -97,7 +98,7 @@ std::optional<std::string> TakeOption(const std::string& option, const std::stri
         }
         options.Format = *format;
     } else if (option == "--output") {
-        options.Output = value;
+        options.Output = PathFromUtf8(value);
     } else if (option == "--max-spread") {
         const auto hertz = StrictDecimal(value);
         if (!hertz || *hertz < 0 || *hertz > kMostSpreadHz) {

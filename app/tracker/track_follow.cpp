@@ -10,6 +10,7 @@
 #include "app/commands/track_command.h"
 #include "app/tracker/follow_station.h"
 #include "run/realtime/track_output.h"
+#include "stations/utf8_path.h"
 #include "ui/model/radio/radio_settings.h"
 #include "ui/model/rotator/rotator_settings.h"
 #include "ui/qt/desktop/ini_settings_file.h"
@@ -22,7 +23,7 @@ namespace {
 // its default, as in the window.
 void TellUnreadValues(const IniSettingsFile& saved, const std::vector<std::string>& problems) {
     for (const std::string& problem : problems) {
-        std::cerr << "velmorant track: " << saved.File().string() << ": " << problem << '\n';
+        std::cerr << "velmorant track: " << Utf8Text(saved.File()) << ": " << problem << '\n';
     }
 }
 
@@ -46,7 +47,7 @@ std::variant<RadioSettings, std::string> FollowedRadio(const TrackOptions& optio
     const auto values = saved.ReadGroup(kRadioGroup);
     if (values.empty() && (!options.Doppler || !options.SkyFrequencyHz)) {
         return "--rig needs --doppler and --sky-frequency, or a radio saved in " +
-               saved.File().string();
+               Utf8Text(saved.File());
     }
     RadioSettingsReading reading = ReadRadioSettings(values);
     TellUnreadValues(saved, reading.Problems);
@@ -56,7 +57,7 @@ std::variant<RadioSettings, std::string> FollowedRadio(const TrackOptions& optio
     radio.Port = options.Rig->Port;
     radio.Mode = options.Doppler.value_or(radio.Mode);
     if (radio.Mode == DopplerTuningMode::Off) {
-        return "--rig: the Doppler mode saved in " + saved.File().string() +
+        return "--rig: the Doppler mode saved in " + Utf8Text(saved.File()) +
                " is Off; give --doppler own-echo, full-dx or cfom";
     }
     radio.SkyFrequencyHz = options.SkyFrequencyHz.value_or(radio.SkyFrequencyHz);

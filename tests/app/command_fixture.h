@@ -74,7 +74,14 @@ class CommandFolder {
     // (Without --dir for a command that takes none; after `shellPrefix`, e.g. a ulimit.)
     CommandResult Run(const std::string& command, const std::vector<std::string>& args,
                       bool inFolder = true, const std::string& shellPrefix = "") const {
-        std::string line = shellPrefix + Quoted(VELMORANT_EXECUTABLE) + " " + command;
+        return RunProgram(VELMORANT_EXECUTABLE, command, args, inFolder, shellPrefix);
+    }
+
+    // The same with another build of the program (velmorant-cli).
+    CommandResult RunProgram(const std::string& program, const std::string& command,
+                             const std::vector<std::string>& args, bool inFolder = true,
+                             const std::string& shellPrefix = "") const {
+        std::string line = shellPrefix + Quoted(program) + " " + command;
         if (inFolder) {
             line += " --dir " + Quoted(folder_.string());
         }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmorant-cli's commands: those that need no Qt. The chart draws with Qt and rotate talks to
+// rotctld through Qt's sockets, so they are left out.
+#include "app/command_table.h"
+
+#include "app/commands/calendar_command.h"
+#include "app/commands/plan_command.h"
+#include "app/commands/station_commands.h"
+#include "app/commands/track_command.h"
+#include "app/commands/windows_command.h"
+
+namespace velmorant {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"plan", PlanUsage, RunPlanCommand},
+    {"windows", WindowsUsage, RunWindowsCommand},
+    {"calendar", CalendarUsage, RunCalendarCommand},
+    {"locator", LocatorUsage, RunLocatorCommand},
+    {"lookup", LookupUsage, RunLookupCommand},
+    {"track", TrackUsage, RunTrackCommand},
+};
+
+}  // namespace
+
+std::span<const Command> CommandsOfThisBuild() {
+    return kCommands;
+}
+
+}  // namespace velmorant
