@@ -1,7 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Qt-free layers (core, stations, run, ui/model) and their GoogleTest programs for
-# 64-bit Windows with MinGW-w64 in build-windows/, and runs each program under Wine, headless.
+# Builds the Qt-free layers (core, stations, run, ui/model), their GoogleTest programs and
+# velmorant-cli.exe for 64-bit Windows with MinGW-w64 in build-windows/, runs each test program
+# under Wine, headless, and compares velmorant-cli.exe's planning reports with the expected
+# reports and with the Linux build's (tests/windows/compare_plan.sh).
 # Installs the Debian packages it needs when they are missing; builds GoogleTest for Windows from
 # Debian's googletest sources, and ERFA from Debian's erfa source package, fetched into
 # build-windows/ with a source list of its own (the system's lists are left as they are).
@@ -89,6 +91,24 @@ for program in "$out"/build/tests/*/*_tests.exe; do
         failed="$failed $name"
     fi
 done
+
+# velmorant-cli.exe's planning reports against the independent ones and, for three scenarios,
+# against the Linux build's: build/ brought up to date when it exists, else a Linux build of the
+# Qt-free layers and velmorant-cli of its own in build-windows/linux.
+if [ -f "$root/build/CMakeCache.txt" ]; then
+    linux_build=$root/build
+else
+    linux_build=$out/linux
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$linux_build" -DVELMORANT_QT_FREE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        $launcher >/dev/null
+fi
+cmake --build "$linux_build" --target velmorant-cli --parallel "$jobs"
+echo "== velmorant-cli.exe plan (Wine) against the expected reports and Linux's"
+if ! "$root/tests/windows/compare_plan.sh" "$wine" "$out/build/velmorant-cli.exe" \
+    "$linux_build/velmorant-cli" "$out/plan"; then
+    failed="$failed compare_plan"
+fi
 "$(dirname "$wine")/wineserver" -k 2>/dev/null || wineserver -k 2>/dev/null || true
 
 echo "windows-check: $(($(date +%s) - started)) s"
@@ -96,4 +116,4 @@ if [ -n "$failed" ]; then
     echo "windows-check: failed:$failed" >&2
     exit 1
 fi
-echo "windows-check: every test program passed under Wine"
+echo "windows-check: every test program passed under Wine, and the reports are identical"
