@@ -6,7 +6,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,13 +15,13 @@
 #include <set>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "stations/file_replacement.h"
 #include "tests/stations/file_size_limit.h"
+#include "tests/stations/writer_race.h"
 
 namespace velmorant {
 namespace {
@@ -345,35 +344,10 @@ TEST_F(TextFileTest, ReadersNeverSeeAPartFileWhileTwoWritersRace) {
     const fs::path file = folder_ / "QVAZEL.DAT";
     const std::string texts[2] = {std::string(150000, 'a') + "\r\n", std::string(70000, 'b')};
     ASSERT_TRUE(ReplaceTextFile(file, texts[0]));
-    std::atomic<bool> stop{false};
-    std::atomic<int> failedWrites{0};
-    std::atomic<int> writes{0};
-    auto writer = [&](const std::string& text) {
-        while (!stop) {
-            if (!ReplaceTextFile(file, text)) {
-                ++failedWrites;
-            }
-            ++writes;
-        }
-    };
-    std::thread first(writer, texts[0]);
-    std::thread second(writer, texts[1]);
-    int reads = 0;
-    int torn = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < end) {
-        const auto text = ReadTextFile(file);
-        if (!text || (*text != texts[0] && *text != texts[1])) {
-            ++torn;
-        }
-        ++reads;
-    }
-    stop = true;
-    first.join();
-    second.join();
-    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-    EXPECT_EQ(failedWrites, 0) << "of " << writes << " writes";
-    EXPECT_GT(writes, 2);
+    const auto race = testing_support::RaceTwoWriters(file, texts, std::chrono::seconds(1));
+    EXPECT_EQ(race.Torn + race.Missed, 0) << "of " << race.Reads << " reads";
+    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes";
+    EXPECT_GT(race.Writes, 2);
     EXPECT_EQ(Names(folder_), std::set<std::string>{"QVAZEL.DAT"});
 }
 

@@ -3,7 +3,6 @@
 // ReplaceFileW, a process of its own holding the lock.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -18,6 +17,7 @@
 #include "stations/file_lock.h"
 #include "stations/file_replacement.h"
 #include "stations/text_file.h"
+#include "tests/stations/writer_race.h"
 
 namespace velmorant {
 namespace {
@@ -197,36 +197,11 @@ TEST_F(WindowsFileTest, ALockHeldByAnotherProcessIsWaitedForAndFreedWhenItDies) 
 TEST_F(WindowsFileTest, ReadersNeverSeeAPartFileWhileTwoWritersRace) {
     const std::string texts[2] = {std::string(150000, 'a') + "\r\n", std::string(70000, 'b')};
     ASSERT_TRUE(ReplaceTextFile(file_, texts[0]));
-    std::atomic<bool> stop{false};
-    std::atomic<int> failedWrites{0};
-    std::atomic<int> writes{0};
-    auto writer = [&](const std::string& text) {
-        while (!stop) {
-            if (!ReplaceTextFile(file_, text)) {
-                ++failedWrites;
-            }
-            ++writes;
-        }
-    };
-    std::thread first(writer, texts[0]);
-    std::thread second(writer, texts[1]);
-    int reads = 0;
-    int whole = 0;
-    int torn = 0;
-    const auto end = Clock::now() + std::chrono::seconds(1);
-    while (Clock::now() < end) {
-        if (const auto text = ReadTextFile(file_)) {
-            ++(*text == texts[0] || *text == texts[1] ? whole : torn);
-        }
-        ++reads;
-    }
-    stop = true;
-    first.join();
-    second.join();
-    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-    EXPECT_GT(whole, 0) << "of " << reads << " reads";
-    EXPECT_EQ(failedWrites, 0) << "of " << writes << " writes";
-    EXPECT_GT(writes, 2);
+    const auto race = testing_support::RaceTwoWriters(file_, texts, std::chrono::seconds(1));
+    EXPECT_EQ(race.Torn, 0) << "of " << race.Reads << " reads";
+    EXPECT_GT(race.Reads, race.Missed) << "no read found the file";
+    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes";
+    EXPECT_GT(race.Writes, 2);
     EXPECT_EQ(Names(), std::vector<std::string>{"QVAZEL.DAT"});
 }
 
