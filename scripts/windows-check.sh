@@ -3,7 +3,8 @@
 # Builds the Qt-free layers (core, stations, run, ui/model), their GoogleTest programs and
 # velmorant-cli.exe for 64-bit Windows with MinGW-w64 in build-windows/, runs each test program
 # under Wine, headless, and compares velmorant-cli.exe's planning reports with the expected
-# reports and with the Linux build's (tests/windows/compare_plan.sh).
+# reports and with the Linux build's (tests/windows/compare_plan.sh), and its other commands'
+# output with the Linux build's (tests/windows/compare_commands.sh).
 # Installs the Debian packages it needs when they are missing; builds GoogleTest for Windows from
 # Debian's googletest sources, and ERFA from Debian's erfa source package, fetched into
 # build-windows/ with a source list of its own (the system's lists are left as they are).
@@ -108,6 +109,11 @@ echo "== velmorant-cli.exe plan (Wine) against the expected reports and Linux's"
 if ! "$root/tests/windows/compare_plan.sh" "$wine" "$out/build/velmorant-cli.exe" \
     "$linux_build/velmorant-cli" "$out/plan"; then
     failed="$failed compare_plan"
+fi
+echo "== velmorant-cli.exe's other commands (Wine) against Linux's"
+if ! "$root/tests/windows/compare_commands.sh" "$wine" "$out/build/velmorant-cli.exe" \
+    "$linux_build/velmorant-cli" "$out/commands"; then
+    failed="$failed compare_commands"
 fi
 "$(dirname "$wine")/wineserver" -k 2>/dev/null || wineserver -k 2>/dev/null || true
 
