@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // VELMORANT: where the Moon (or the Sun, a radio source, any RA/Dec) stands for two stations.
-// Without arguments the program opens its window; the subcommands run headless.
+// Without arguments the program opens its window (velmorant-cli, built without Qt, has none and
+// says so); the subcommands run headless.
 
 #include <algorithm>
 #include <cstdio>
