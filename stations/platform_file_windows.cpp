@@ -176,7 +176,11 @@ NodeStatus Inspect(const fs::path& file) {
         ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        status.Error = LastError();
+        const DWORD error = ::GetLastError();
+        // Gone since its attributes were read: another writer is putting its file in the place.
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+            status.Error = ErrorFor(error);
+        }
         return status;
     }
     const DWORD type = ::GetFileType(handle);

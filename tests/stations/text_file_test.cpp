@@ -346,7 +346,7 @@ TEST_F(TextFileTest, ReadersNeverSeeAPartFileWhileTwoWritersRace) {
     ASSERT_TRUE(ReplaceTextFile(file, texts[0]));
     const auto race = testing_support::RaceTwoWriters(file, texts, std::chrono::seconds(1));
     EXPECT_EQ(race.Torn + race.Missed, 0) << "of " << race.Reads << " reads";
-    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes";
+    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes: " << race.FirstFailure;
     EXPECT_GT(race.Writes, 2);
     EXPECT_EQ(Names(folder_), std::set<std::string>{"QVAZEL.DAT"});
 }

@@ -197,10 +197,13 @@ TEST_F(WindowsFileTest, ALockHeldByAnotherProcessIsWaitedForAndFreedWhenItDies) 
 TEST_F(WindowsFileTest, ReadersNeverSeeAPartFileWhileTwoWritersRace) {
     const std::string texts[2] = {std::string(150000, 'a') + "\r\n", std::string(70000, 'b')};
     ASSERT_TRUE(ReplaceTextFile(file_, texts[0]));
-    const auto race = testing_support::RaceTwoWriters(file_, texts, std::chrono::seconds(1));
+    // A reader that never lets go would hold every replacement up for its whole wait: this one
+    // reads two hundred times a second, a rotator controller once a second or a minute.
+    const auto race =
+        testing_support::RaceTwoWriters(file_, texts, std::chrono::seconds(1), milliseconds(5));
     EXPECT_EQ(race.Torn, 0) << "of " << race.Reads << " reads";
     EXPECT_GT(race.Reads, race.Missed) << "no read found the file";
-    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes";
+    EXPECT_EQ(race.FailedWrites, 0) << "of " << race.Writes << " writes: " << race.FirstFailure;
     EXPECT_GT(race.Writes, 2);
     EXPECT_EQ(Names(), std::vector<std::string>{"QVAZEL.DAT"});
 }

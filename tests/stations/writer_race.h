@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -20,19 +21,28 @@ struct WriterRace {
     int Torn = 0;    // reads that found neither text whole
     int Writes = 0;
     int FailedWrites = 0;
+    std::string FirstFailure;  // the reason the first failed write gave
 };
 
 // Races two writers of `texts` over `file` (which holds texts[0]) for `duration`, reading it
-// meanwhile, and counts what the reads found and how the writes went.
+// meanwhile with `pause` between reads, and counts what the reads found and how the writes went.
 inline WriterRace RaceTwoWriters(const std::filesystem::path& file, const std::string (&texts)[2],
-                                 std::chrono::milliseconds duration) {
+                                 std::chrono::milliseconds duration,
+                                 std::chrono::milliseconds pause = std::chrono::milliseconds(0)) {
     std::atomic<bool> stop{false};
     std::atomic<int> failedWrites{0};
     std::atomic<int> writes{0};
+    std::mutex failureGuard;
+    std::string firstFailure;
     auto writer = [&](const std::string& text) {
         while (!stop) {
-            if (!ReplaceTextFile(file, text)) {
+            const WriteResult result = WriteTextFile(file, text);
+            if (!result.Written()) {
                 ++failedWrites;
+                const std::lock_guard<std::mutex> hold(failureGuard);
+                if (firstFailure.empty()) {
+                    firstFailure = result.Reason;
+                }
             }
             ++writes;
         }
@@ -49,12 +59,14 @@ inline WriterRace RaceTwoWriters(const std::filesystem::path& file, const std::s
         } else if (*text != texts[0] && *text != texts[1]) {
             ++race.Torn;
         }
+        std::this_thread::sleep_for(pause);
     }
     stop = true;
     first.join();
     second.join();
     race.Writes = writes;
     race.FailedWrites = failedWrites;
+    race.FirstFailure = firstFailure;
     return race;
 }
 
