@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/qt/desktop/qt_path.h"
+
 namespace velmorant {
 
 namespace {
@@ -17,7 +19,7 @@ QString Q(std::string_view text) {
 }
 
 QString FileName(const std::filesystem::path& file) {
-    return QString::fromStdString(file.string());
+    return QStringOf(file);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ std::optional<std::string> IniSettingsFile::Refusal() const {
     }
     // A device or FIFO under the name would be read without end (or never), and replaced.
     if (!std::filesystem::is_regular_file(status)) {
-        return "The settings file " + file_.string() +
+        return "The settings file " + Utf8Text(file_) +
                " is not a regular file and is not used: the rotator settings and the places of "
                "the windows take their defaults and are not saved.";
     }
@@ -38,7 +40,7 @@ std::optional<std::string> IniSettingsFile::Refusal() const {
     if (error || bytes <= kMostSettingsBytes) {
         return std::nullopt;
     }
-    return "The settings file " + file_.string() +
+    return "The settings file " + Utf8Text(file_) +
            " is larger than 1 MB and is not used: the rotator settings and the places of the "
            "windows take their defaults and are not saved.  Shorten or remove the file.";
 }
@@ -87,7 +89,7 @@ bool IniSettingsFile::WriteGroup(std::string_view group,
         return true;
     }
     if (problem != nullptr) {
-        *problem = file_.string() + " cannot be written.";
+        *problem = Utf8Text(file_) + " cannot be written.";
     }
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "ui/qt/desktop/qt_path.h"
+
 namespace velmorant {
 
 namespace {
@@ -12,7 +14,7 @@ QString Q(std::string_view text) {
 }
 
 QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return QStringOf(path);
 }
 
 void Present(QWidget& window) {

@@ -19,6 +19,7 @@
 #include <QTextDocumentFragment>
 
 #include "stations/text_file.h"
+#include "ui/qt/desktop/qt_path.h"
 #include "ui_frmReport.h"
 
 namespace velmorant {
@@ -98,9 +99,8 @@ void ReportViewer::CopyText() {
 
 WriteResult ReportViewer::SaveCopy(const QString& file) const {
     // The careful writer: a regular file is replaced whole, a device or FIFO written in place.
-    return WriteTextFile(
-        std::filesystem::path(file.toStdString()),
-        std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+    return WriteTextFile(PathOf(file), std::string_view(bytes_.constData(),
+                                                        static_cast<std::size_t>(bytes_.size())));
 }
 
 void ReportViewer::AskAndSave() {

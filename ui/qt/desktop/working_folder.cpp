@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/qt/desktop/qt_path.h"
+
 namespace velmorant {
 
 namespace fs = std::filesystem;
@@ -37,10 +39,6 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
         return a.lexically_normal() == b.lexically_normal();
     }
     return canonicalA == canonicalB;
-}
-
-fs::path ToPath(const QString& text) {
-    return fs::path(text.toStdU16String());
 }
 
 // Copies through a temporary name, so that an interrupted copy never leaves a partial file
@@ -117,21 +115,21 @@ bool CarryOut(const WorkingFolderPlan& plan) {
 FolderCandidates StandardFolderCandidates() {
     FolderCandidates candidates;
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    candidates.ExecutableFolder = ToPath(executableFolder);
+    candidates.ExecutableFolder = PathOf(executableFolder);
     candidates.UserFolder =
-        ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        PathOf(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     candidates.InstalledFolders.push_back(
-        ToPath(QDir::cleanPath(executableFolder + QStringLiteral("/../share/velmorant"))));
+        PathOf(QDir::cleanPath(executableFolder + QStringLiteral("/../share/velmorant"))));
     // The AppDataLocation entries already end in the program's own folder; the generic ones
     // hold one folder per program.
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-        candidates.InstalledFolders.push_back(ToPath(folder));
+        candidates.InstalledFolders.push_back(PathOf(folder));
     }
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        candidates.InstalledFolders.push_back(ToPath(folder + QStringLiteral("/velmorant")));
+        candidates.InstalledFolders.push_back(PathOf(folder + QStringLiteral("/velmorant")));
     }
     return candidates;
 }

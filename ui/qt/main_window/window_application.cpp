@@ -9,6 +9,7 @@
 #include "stations/station_list.h"
 #include "stations/text_file.h"
 #include "ui/model/wsjtx/wsjtx_display.h"
+#include "ui/qt/desktop/qt_path.h"
 #include "ui/qt/desktop/working_folder.h"
 
 namespace velmorant {
@@ -249,7 +250,7 @@ bool WindowApplication::Start() {
 }
 
 bool WindowApplication::Launch(const std::string& program, const std::string& file) {
-    const QString folder = QString::fromStdString(folder_.string());
+    const QString folder = QStringOf(folder_);
     return OpenWithProgram(QString::fromUtf8(program.c_str()), QString::fromUtf8(file.c_str()),
                            folder, launch_)
         .Launched();

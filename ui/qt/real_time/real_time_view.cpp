@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include "ui/qt/desktop/qt_path.h"
 #include "ui/qt/real_time/world_map_view.h"
 #include "ui_frmRT.h"
 
@@ -97,7 +98,7 @@ RealTimeView::RealTimeView(const std::filesystem::path& mapPicture, QWidget* par
     std::error_code error;
     const std::filesystem::path file =
         std::filesystem::is_directory(mapPicture, error) ? mapPicture / kMapFileName : mapPicture;
-    form_->PicMap->LoadBackground(QString::fromStdString(file.string()));
+    form_->PicMap->LoadBackground(QStringOf(file));
     connect(form_->cmdRotator, &QPushButton::clicked, this, [this] {
         if (RotatorPressed) {
             RotatorPressed();

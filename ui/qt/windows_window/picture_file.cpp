@@ -6,12 +6,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSvgGenerator>
 
 #include "stations/text_file.h"
+#include "ui/qt/desktop/qt_path.h"
 
 namespace velmorant {
 
@@ -46,7 +46,7 @@ QString SavePicture(const QString& fileName, const QSize& size, const QString& t
         }
     }
     const WriteResult written =
-        WriteTextFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()),
+        WriteTextFile(PathOf(fileName),
                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return written.Written() ? QString() : QString::fromStdString(written.Reason);
 }

@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 
 #include "ui/model/windows_window/windows_window_model.h"
+#include "ui/qt/desktop/qt_path.h"
 #include "ui/qt/windows_window/calendar_painter.h"
 #include "ui/qt/windows_window/chart_painter.h"
 #include "ui/qt/windows_window/windows_table_model.h"
@@ -223,8 +223,7 @@ void WindowsView::SaveCsv() {
     if (name.isEmpty()) {
         return;
     }
-    const WriteResult written =
-        model_.SaveCsv(std::filesystem::path(QFile::encodeName(name).toStdString()));
+    const WriteResult written = model_.SaveCsv(PathOf(name));
     form_->lblWindowsStatus->setText(written.Written()
                                          ? "Saved " + name
                                          : "Not saved: " + QString::fromStdString(written.Reason));
