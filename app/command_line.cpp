@@ -163,6 +163,41 @@ std::unique_ptr<ReportDestination> OutputDestination(const std::filesystem::path
     return std::make_unique<FileReportDestination>(output);
 }
 
+std::optional<std::string> WriteOutput(const std::filesystem::path& output,
+                                       const std::function<void(ReportSink&)>& write) {
+    const std::unique_ptr<ReportDestination> destination = OutputDestination(output);
+    ReportSink* sink = destination->Open();
+    if (sink == nullptr) {
+        return "--output: " + destination->Name() +
+               " cannot be created: " + destination->Keep().Reason;
+    }
+    write(*sink);
+    const WriteResult written = destination->Keep();
+    if (!written.Written()) {
+        return "--output: " + destination->Name() + " could not be written: " + written.Reason;
+    }
+    return std::nullopt;
+}
+
+std::variant<HeadlessRun, std::string> StartHeadlessRun(
+    const std::filesystem::path& folder,
+    const std::function<std::variant<RunParameters, std::string>(MainWindowModel&)>& gather) {
+    auto window = std::make_unique<HeadlessForm>(folder);
+    if (window->Form.EndRequested()) {
+        return std::string();
+    }
+    auto gathered = gather(window->Form);
+    if (auto* problem = std::get_if<std::string>(&gathered)) {
+        return std::move(*problem);
+    }
+    auto sky = LoadSkyTemperatures(folder / kSkyTemperatureFileName);
+    if (auto* message = std::get_if<RunMessage>(&sky)) {
+        return message->Title + ": " + message->Text;
+    }
+    return HeadlessRun{std::move(window), std::move(std::get<RunParameters>(gathered)),
+                       std::move(std::get<SkyTemperatureTable>(sky))};
+}
+
 std::optional<std::string> PlaceNamedStations(MainWindowModel& form,
                                               const std::optional<std::string>& home,
                                               const std::optional<std::string>& dx) {

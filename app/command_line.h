@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "run/planning/planning_form.h"
 #include "run/report/report_destination.h"
 #include "run/rows/mutual_window_table.h"
+#include "run/run_parameters.h"
+#include "run/sky_temperature_file.h"
 #include "ui/model/defaults/defaults_storage.h"
 #include "ui/model/defaults/text_storage.h"
 #include "ui/model/main_window/main_window_model.h"
@@ -90,5 +93,25 @@ std::optional<WindowsFormat> WindowsFormatNamed(const std::string& name);
 // The destination of a command's output: standard output for "-", else the file (written
 // beside it and put in its place only when complete).
 std::unique_ptr<ReportDestination> OutputDestination(const std::filesystem::path& output);
+
+// Writes through `write` to the command's output (OutputDestination); the refusal, "--output:
+// NAME cannot be created: why" or "... could not be written: why", when it fails.
+std::optional<std::string> WriteOutput(const std::filesystem::path& output,
+                                       const std::function<void(ReportSink&)>& write);
+
+// A pass of the windows and calendar commands as it starts: the window started headless on the
+// folder, the run's parameters and QVSKYTEMP.DAT.
+struct HeadlessRun {
+    std::unique_ptr<HeadlessForm> Window;
+    RunParameters Params;
+    SkyTemperatureTable Sky;
+};
+
+// Starts the window on `folder`, gathers the run's parameters with `gather` (the refusal's text
+// otherwise) and loads the folder's QVSKYTEMP.DAT. The refusal's text when a step refuses; an
+// empty text when the window ended its start-up (it has said why on standard error).
+std::variant<HeadlessRun, std::string> StartHeadlessRun(
+    const std::filesystem::path& folder,
+    const std::function<std::variant<RunParameters, std::string>(MainWindowModel&)>& gather);
 
 }  // namespace velmorant

@@ -174,22 +174,14 @@ int RunCalendarCommand(const CommandLine& line) {
     }
     const CalendarOptions& options = std::get<CalendarOptions>(parsed);
 
-    HeadlessForm window(options.Folder);
-    MainWindowModel& form = window.Form;
-    if (form.EndRequested()) {
-        return 2;
+    auto started = StartHeadlessRun(
+        options.Folder, [&](MainWindowModel& form) { return CalendarParameters(form, options); });
+    if (auto* problem = std::get_if<std::string>(&started)) {
+        return problem->empty() ? 2 : Refuse(*problem);
     }
-    auto gathered = CalendarParameters(form, options);
-    if (auto* problem = std::get_if<std::string>(&gathered)) {
-        return Refuse(*problem);
-    }
-    const RunParameters& params = std::get<RunParameters>(gathered);
-    auto sky = LoadSkyTemperatures(options.Folder / kSkyTemperatureFileName);
-    if (auto* message = std::get_if<RunMessage>(&sky)) {
-        return Refuse(message->Title + ": " + message->Text);
-    }
+    const HeadlessRun& run = std::get<HeadlessRun>(started);
 
-    const std::vector<CalendarDay> days = PlanCalendar(params, std::get<SkyTemperatureTable>(sky));
+    const std::vector<CalendarDay> days = PlanCalendar(run.Params, run.Sky);
     if (options.Picture) {
         const std::string problem = SaveCalendarPicture(days, options.Output);
         if (!problem.empty()) {
@@ -198,17 +190,9 @@ int RunCalendarCommand(const CommandLine& line) {
         }
         return 0;
     }
-    const std::unique_ptr<ReportDestination> destination = OutputDestination(options.Output);
-    ReportSink* sink = destination->Open();
-    if (sink == nullptr) {
-        return Refuse("--output: " + destination->Name() +
-                      " cannot be created: " + destination->Keep().Reason);
-    }
-    WriteCalendar(days, *sink, options.Format);
-    const WriteResult written = destination->Keep();
-    if (!written.Written()) {
-        return Refuse("--output: " + destination->Name() +
-                      " could not be written: " + written.Reason);
+    if (auto problem = WriteOutput(
+            options.Output, [&](ReportSink& sink) { WriteCalendar(days, sink, options.Format); })) {
+        return Refuse(*problem);
     }
     return 0;
 }

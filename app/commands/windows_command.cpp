@@ -209,20 +209,13 @@ int RunWindowsCommand(const CommandLine& line) {
     }
     const WindowsOptions& options = std::get<WindowsOptions>(parsed);
 
-    HeadlessForm window(options.Folder);
-    MainWindowModel& form = window.Form;
-    if (form.EndRequested()) {
-        return 2;
+    auto started = StartHeadlessRun(
+        options.Folder, [&](MainWindowModel& form) { return WindowsParameters(form, options); });
+    if (auto* problem = std::get_if<std::string>(&started)) {
+        return problem->empty() ? 2 : Refuse(*problem);
     }
-    auto gathered = WindowsParameters(form, options);
-    if (auto* problem = std::get_if<std::string>(&gathered)) {
-        return Refuse(*problem);
-    }
-    const RunParameters& params = std::get<RunParameters>(gathered);
-    auto sky = LoadSkyTemperatures(options.Folder / kSkyTemperatureFileName);
-    if (auto* message = std::get_if<RunMessage>(&sky)) {
-        return Refuse(message->Title + ": " + message->Text);
-    }
+    const HeadlessRun& run = std::get<HeadlessRun>(started);
+    MainWindowModel& form = run.Window->Form;
 
     std::vector<StationSite> stations;
     const std::vector<std::string> named =
@@ -241,20 +234,13 @@ int RunWindowsCommand(const CommandLine& line) {
                         std::make_move_iterator(sites.end()));
     }
 
-    const std::unique_ptr<ReportDestination> destination = OutputDestination(options.Output);
-    ReportSink* sink = destination->Open();
-    if (sink == nullptr) {
-        return Refuse("the output " + destination->Name() +
-                      " cannot be created: " + destination->Keep().Reason);
-    }
-    MutualWindowTable table(*sink, options.Format, options.MaxSpreadHz.has_value());
-    WriteMutualWindows(params, std::get<SkyTemperatureTable>(sky), stations, kThreads, table,
-                       nullptr, options.MaxSpreadHz);
-    table.Finish();
-    const WriteResult written = destination->Keep();
-    if (!written.Written()) {
-        return Refuse("the output " + destination->Name() +
-                      " could not be written: " + written.Reason);
+    if (auto problem = WriteOutput(options.Output, [&](ReportSink& sink) {
+            MutualWindowTable table(sink, options.Format, options.MaxSpreadHz.has_value());
+            WriteMutualWindows(run.Params, run.Sky, stations, kThreads, table, nullptr,
+                               options.MaxSpreadHz);
+            table.Finish();
+        })) {
+        return Refuse(*problem);
     }
     return 0;
 }

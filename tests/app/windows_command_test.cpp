@@ -343,7 +343,7 @@ TEST(WindowsCommand, RefusesWhatItCannotComputeWithAMessage) {
     CommandFolder folder("windows-refused");
     const struct {
         std::vector<std::string> Args;
-        const char* Message;
+        std::string Message;
     } refusals[] = {
         {{"--dx", "NO1SUCH"}, "No callsign found."},
         {{"--home", "NO1SUCH"}, "No callsign found."},
@@ -356,6 +356,9 @@ TEST(WindowsCommand, RefusesWhatItCannotComputeWithAMessage) {
         {{"--start", "2026-02-30"}, "is not a date"},
         {{"--max-spread", "-1"}, "--max-spread takes hertz"},
         {{"--max-spread", "10Hz"}, "--max-spread takes hertz"},
+        {{"--days", "1", "--output", (folder.Path() / "no-such-folder" / "w.txt").string()},
+         "--output: " + (folder.Path() / "no-such-folder" / "w.txt").string() +
+             " cannot be created"},
     };
     for (const auto& refusal : refusals) {
         const CommandResult result = folder.Run("windows", refusal.Args);
