@@ -48,7 +48,15 @@ if [ ! -f "$erfa/src/erfa.h" ]; then
     apt=$out/apt
     mkdir -p "$apt/lists/partial" "$apt/parts" "$apt/cache/archives/partial"
     . /etc/os-release
-    echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME main" >"$apt/sources.list"
+    # The archive the system's own packages come from (a local mirror, say), else Debian's.
+    mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources \
+        2>/dev/null | head -n 1)
+    if [ -z "$mirror" ]; then
+        mirror=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:/) { print $i; exit } }' \
+            /etc/apt/sources.list 2>/dev/null)
+    fi
+    mirror=${mirror:-http://deb.debian.org/debian}
+    echo "deb-src $mirror $VERSION_CODENAME main" >"$apt/sources.list"
     set -- -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts" \
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
     apt-get "$@" update -q
