@@ -60,7 +60,13 @@ void PrintVersion() {
 }
 
 int UnknownCommand(const std::string& name) {
-    std::fprintf(stderr, "velmorant: unknown command %s\n\n", name.c_str());
+    if (velmorant::HeadlessCommandNamed(name) != nullptr) {
+        // A command of the program that this build leaves out (velmorant-cli has no Qt).
+        std::fprintf(stderr, "velmorant-cli has no command %s (the program velmorant has)\n\n",
+                     name.c_str());
+    } else {
+        std::fprintf(stderr, "velmorant: unknown command %s\n\n", name.c_str());
+    }
     PrintUsage(stderr);
     return 2;
 }

@@ -53,7 +53,8 @@ TEST(CliCommand, RefusesWhatNeedsQtAndSaysSo) {
     const CommandFolder folder("cli-refusals");
     const Refusal refusals[] = {
         {"", {}, "velmorant-cli has no window (the program velmorant has)"},
-        {"chart", {"--start", "2026-12-14"}, "unknown command chart"},
+        {"chart", {"--start", "2026-12-14"}, "velmorant-cli has no command chart"},
+        {"rotate", {"--az", "10", "--el", "5"}, "velmorant-cli has no command rotate"},
         {"calendar",
          {"--start", "2026-12-14", "--output", "month.png"},
          "velmorant-cli draws no pictures (the program velmorant does)"},
