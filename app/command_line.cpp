@@ -132,13 +132,21 @@ std::variant<PlanOptions, std::string> ParsePlanOptions(const CommandLine& line)
     return options;
 }
 
-std::optional<std::string> ApplyPlanOptions(MainWindowModel& form, const PlanOptions& options) {
-    SetDates(form, options.Start, options.End);
-    for (const auto& [name, text] : options.Settings) {
+std::optional<std::string> ApplySettings(
+    MainWindowModel& form, const std::vector<std::pair<std::string, std::string>>& settings) {
+    for (const auto& [name, text] : settings) {
         const ActionResult result = form.ApplySetting(name, text);
         if (!result.Ok) {
             return result.Error;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyPlanOptions(MainWindowModel& form, const PlanOptions& options) {
+    SetDates(form, options.Start, options.End);
+    if (auto problem = ApplySettings(form, options.Settings)) {
+        return problem;
     }
     return PlaceNamedStations(form, options.Home, options.Dx);
 }

@@ -53,6 +53,10 @@ struct HeadlessForm {
 std::optional<std::string> TakeSetting(const std::string& value,
                                        std::vector<std::pair<std::string, std::string>>& settings);
 
+// Gives each control its `--set` value in order, as the operator would; the first refusal's text.
+std::optional<std::string> ApplySettings(
+    MainWindowModel& form, const std::vector<std::pair<std::string, std::string>>& settings);
+
 // A date written YYYY-MM-DD that exists on the calendar, in the years a run may cover.
 std::optional<CalendarDate> ParseDate(const std::string& text);
 

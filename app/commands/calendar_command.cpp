@@ -129,11 +129,8 @@ std::variant<RunParameters, std::string> CalendarParameters(MainWindowModel& for
     if (options.Dx) {
         form.ApplySetting("chkDisplayDX", "1");
     }
-    for (const auto& [name, text] : options.Settings) {
-        const ActionResult result = form.ApplySetting(name, text);
-        if (!result.Ok) {
-            return result.Error;
-        }
+    if (auto problem = ApplySettings(form, options.Settings)) {
+        return *problem;
     }
     if (auto problem = PlaceNamedStations(form, options.Home, options.Dx)) {
         return *problem;

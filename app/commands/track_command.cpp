@@ -338,11 +338,8 @@ int RunTrackCommand(const CommandLine& line) {
     if (form.EndRequested()) {
         return 2;
     }
-    for (const auto& [name, text] : options.Settings) {
-        const ActionResult result = form.ApplySetting(name, text);
-        if (!result.Ok) {
-            return RefuseTrackCommandLine(result.Error);
-        }
+    if (auto problem = ApplySettings(form, options.Settings)) {
+        return RefuseTrackCommandLine(*problem);
     }
     if (const auto refusal = PlaceNamedStations(form, options.Home, options.Dx)) {
         std::cerr << "velmorant track: " << *refusal << '\n';

@@ -151,11 +151,8 @@ std::variant<RunParameters, std::string> WindowsParameters(MainWindowModel& form
     form.ApplySetting("cboCelestial", "Moon");
     form.ApplySetting("chkDisplayHome", "1");
     form.ApplySetting("chkDisplayDX", "1");
-    for (const auto& [name, text] : options.Settings) {
-        const ActionResult result = form.ApplySetting(name, text);
-        if (!result.Ok) {
-            return result.Error;
-        }
+    if (auto problem = ApplySettings(form, options.Settings)) {
+        return *problem;
     }
     if (options.Home) {
         const ActionResult chosen = ChooseStation(form, kHomeRow, *options.Home);
