@@ -78,6 +78,20 @@ bool IsBusy(DWORD code) {
            code == ERROR_ACCESS_DENIED || code == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
+// Calls `attempt` (it returns a Windows error code, 0 when done) until it is done, fails for a
+// reason other than a busy file, or `deadline` has passed, pausing `pause` between calls; the
+// last code.
+template <typename Attempt>
+DWORD RetryWhileBusy(Attempt attempt, std::chrono::milliseconds pause,
+                     std::chrono::steady_clock::time_point deadline) {
+    DWORD code = attempt();
+    while (IsBusy(code) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(pause);
+        code = attempt();
+    }
+    return code;
+}
+
 // The name the old file is moved to while `replacement` takes its place, and removed from
 // afterwards: "<temporary's name>.old", a shape the stale sweep knows (temporary_files.h). Without
 // a name of ours, ReplaceFileW may leave the old file under a name of its own ("rf1a2b.tmp",
@@ -89,12 +103,8 @@ fs::path BackupOf(const fs::path& replacement) {
 // Removes the old file, waiting (at most until `deadline`) for a reader that still has it open;
 // one still held then is left for the sweep of a later write.
 void RemoveBackup(const fs::path& backup, std::chrono::steady_clock::time_point deadline) {
-    while (!::DeleteFileW(backup.c_str())) {
-        if (!IsBusy(::GetLastError()) || std::chrono::steady_clock::now() >= deadline) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    RetryWhileBusy([&] { return ::DeleteFileW(backup.c_str()) ? DWORD{0} : ::GetLastError(); },
+                   std::chrono::milliseconds(5), deadline);
 }
 
 // Puts `replacement` in the place of `target` once: the Windows error code, 0 when it is done.
@@ -127,19 +137,17 @@ DWORD ReplaceOnce(const fs::path& replacement, const fs::path& target, bool targ
 // from being replaced. Asking first spares the replacement failed attempts, which some
 // implementations of ReplaceFileW do not undo completely.
 void WaitUntilReplaceable(const fs::path& target, std::chrono::steady_clock::time_point deadline) {
-    for (;;) {
+    const auto openForDeletion = [&] {
         const HANDLE handle = ::CreateFileW(
             target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handle);
-            return;
+        if (handle == INVALID_HANDLE_VALUE) {
+            return ::GetLastError();
         }
-        if (!IsBusy(::GetLastError()) || std::chrono::steady_clock::now() >= deadline) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        ::CloseHandle(handle);
+        return DWORD{0};
+    };
+    RetryWhileBusy(openForDeletion, std::chrono::milliseconds(20), deadline);
 }
 
 HANDLE HandleOf(std::FILE* stream) {
@@ -247,11 +255,9 @@ std::error_code Replace(const fs::path& replacement, const fs::path& target, boo
     if (targetExists) {
         WaitUntilReplaceable(target, deadline);
     }
-    DWORD code = ReplaceOnce(replacement, target, targetExists, deadline);
-    while (IsBusy(code) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        code = ReplaceOnce(replacement, target, targetExists, deadline);
-    }
+    const DWORD code =
+        RetryWhileBusy([&] { return ReplaceOnce(replacement, target, targetExists, deadline); },
+                       std::chrono::milliseconds(20), deadline);
     return code == 0 ? std::error_code() : ErrorFor(code);
 }
 
