@@ -26,4 +26,8 @@ std::span<const Command> CommandsOfThisBuild() {
     return kCommands;
 }
 
+std::string_view UsageNoteOfThisBuild() {
+    return {};
+}
+
 }  // namespace velmorant

@@ -19,4 +19,8 @@ struct Command {
 // the program, those that need no Qt in velmorant-cli (app/cli/command_table.cpp).
 std::span<const Command> CommandsOfThisBuild();
 
+// What the usage texts open with in this build: nothing in the program; in velmorant-cli, that
+// its commands are typed with its own name where the texts write "velmorant".
+std::string_view UsageNoteOfThisBuild();
+
 }  // namespace velmorant

@@ -32,9 +32,16 @@ const Command* CommandNamed(std::string_view name) {
     return found == commands.end() ? nullptr : &*found;
 }
 
+// What this build's usage texts open with (velmorant-cli's own name).
+void PrintUsageNote(std::FILE* stream) {
+    const std::string_view note = velmorant::UsageNoteOfThisBuild();
+    std::fwrite(note.data(), 1, note.size(), stream);
+}
+
 void PrintUsage(std::FILE* stream) {
     std::fprintf(stream, "VELMORANT Version %.*s\n\n", static_cast<int>(velmorant::kVersion.size()),
                  velmorant::kVersion.data());
+    PrintUsageNote(stream);
     const auto commands = velmorant::CommandsOfThisBuild();
     for (const Command& command : commands) {
         if (&command != &commands.front()) {
@@ -86,6 +93,7 @@ int RunHelp(std::span<const std::string> rest) {
         PrintUsage(stderr);
         return 2;
     }
+    PrintUsageNote(stdout);
     std::fputs(command->Usage(), stdout);
     return 0;
 }
@@ -102,6 +110,7 @@ int RunCommand(const Command& command, const CommandOptions& options,
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (line.Help) {
+        PrintUsageNote(stdout);
         std::fputs(command.Usage(), stdout);
         return 0;
     }

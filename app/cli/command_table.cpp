@@ -28,4 +28,9 @@ std::span<const Command> CommandsOfThisBuild() {
     return kCommands;
 }
 
+std::string_view UsageNoteOfThisBuild() {
+    return "velmorant-cli: the commands of the program velmorant that need no Qt. Type\n"
+           "velmorant-cli where the usage writes velmorant.\n\n";
+}
+
 }  // namespace velmorant

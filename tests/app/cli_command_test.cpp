@@ -43,6 +43,29 @@ TEST(CliCommand, WritesWhatTheProgramWritesForTheSameCommandLine) {
     }
 }
 
+// On Windows velmorant-cli is typed by its own name: its usage says so before the usage
+// texts, which are the program's.
+TEST(CliCommand, ItsUsageTellsToTypeItsOwnName) {
+    const CommandFolder folder("cli-usage");
+    const std::string note =
+        "velmorant-cli: the commands of the program velmorant that need no Qt. Type\n"
+        "velmorant-cli where the usage writes velmorant.\n\n";
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{"help", "plan"}, std::vector<std::string>{"plan", "--help"}}) {
+        const std::vector<std::string> args(line.begin() + 1, line.end());
+        const CommandResult program = folder.Run(line.front(), args, false);
+        const CommandResult cli = folder.RunProgram(VELMORANT_CLI, line.front(), args, false);
+        EXPECT_EQ(program.Exit, 0);
+        EXPECT_EQ(cli.Exit, 0);
+        EXPECT_EQ(cli.Out, note + program.Out);
+        EXPECT_EQ(program.Out.find("velmorant-cli"), std::string::npos);
+    }
+    const CommandResult general = folder.RunProgram(VELMORANT_CLI, "--help", {}, false);
+    EXPECT_EQ(general.Exit, 0);
+    EXPECT_NE(general.Out.find("\n\n" + note + "usage: velmorant plan"), std::string::npos)
+        << general.Out;
+}
+
 struct Refusal {
     std::string Command;
     std::vector<std::string> Args;
