@@ -38,6 +38,12 @@ void PrintUsageNote(std::FILE* stream) {
     std::fwrite(note.data(), 1, note.size(), stream);
 }
 
+// One command's usage, asked for: on standard output, after this build's note.
+void PrintCommandUsage(const Command& command) {
+    PrintUsageNote(stdout);
+    std::fputs(command.Usage(), stdout);
+}
+
 void PrintUsage(std::FILE* stream) {
     std::fprintf(stream, "VELMORANT Version %.*s\n\n", static_cast<int>(velmorant::kVersion.size()),
                  velmorant::kVersion.data());
@@ -93,8 +99,7 @@ int RunHelp(std::span<const std::string> rest) {
         PrintUsage(stderr);
         return 2;
     }
-    PrintUsageNote(stdout);
-    std::fputs(command->Usage(), stdout);
+    PrintCommandUsage(*command);
     return 0;
 }
 
@@ -110,8 +115,7 @@ int RunCommand(const Command& command, const CommandOptions& options,
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (line.Help) {
-        PrintUsageNote(stdout);
-        std::fputs(command.Usage(), stdout);
+        PrintCommandUsage(command);
         return 0;
     }
     return command.Run(line);
