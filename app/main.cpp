@@ -34,8 +34,11 @@ const Command* CommandNamed(std::string_view name) {
 
 // What this build's usage texts open with (velmorant-cli's own name).
 void PrintUsageNote(std::FILE* stream) {
+    // An empty note may have no data at all, and fwrite is not to be handed a null pointer.
     const std::string_view note = velmorant::UsageNoteOfThisBuild();
-    std::fwrite(note.data(), 1, note.size(), stream);
+    if (!note.empty()) {
+        std::fwrite(note.data(), 1, note.size(), stream);
+    }
 }
 
 // One command's usage, asked for: on standard output, after this build's note.
