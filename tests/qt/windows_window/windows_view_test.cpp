@@ -3,7 +3,8 @@
 // the main window's pair (redrawn when the DX row changes, read under the mouse, saved), and the
 // mutual windows with every station of CALL3.TXT (filled, sorted, cancelled, a row double-clicked
 // into the DX row), and the EME calendar of the main window's dates (drawn and saved as the
-// `calendar` command draws it, refused for another object). Screenshots of the tabs are saved
+// `calendar` command draws it, a month whole and a year at full size to scroll through, refused
+// for another object). Screenshots of the tabs are saved
 // under build/screenshots/.
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
@@ -136,6 +139,7 @@ class WindowsViewTest : public QObject {
     void moreThan366DaysAreRefused();
     void saveAsCsvWritesTheCommandsCsvInTheOrderShown();
     void theCalendarTabDrawsAndSavesTheCommandsCalendarOfTheMainWindowsDates();
+    void aYearsCalendarIsShownReadableAndScrolls();
     void theCalendarTabSaysWhyThereIsNoCalendar_data();
     void theCalendarTabSaysWhyThereIsNoCalendar();
     void aYearOfFiveThousandStationsFillsQuicklyAndTheRealTimeDisplayNeverStalls();
@@ -533,6 +537,10 @@ void WindowsViewTest::theCalendarTabDrawsAndSavesTheCommandsCalendarOfTheMainWin
     QVERIFY(first.left() < picture->width() / 7 && first.top() < picture->height() / 5);
     QCOMPARE(picture->grab().toImage().pixelColor((first.bottomRight() - QPointF(3, 3)).toPoint()),
              velmorant::GradeColour(velmorant::GradeOf(days.front().DegradationMin)));
+    // The whole month in view, no scroll bar called up.
+    auto* scroll = Windows<QScrollArea>("scrCalendar");
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     SaveScreenshot(&app_->Windows(), "frmWindows-calendar");
 
     // Saved, the command's own picture of the same dates and settings.
@@ -550,6 +558,33 @@ void WindowsViewTest::theCalendarTabDrawsAndSavesTheCommandsCalendarOfTheMainWin
     QTest::mouseClick(Windows<QPushButton>("cmdCalendarSvg"), Qt::LeftButton);
     QVERIFY(ReadAll(chosenFile_).startsWith("<?xml"));
     QVERIFY(ReadAll(chosenFile_).contains("<svg"));
+}
+
+void WindowsViewTest::aYearsCalendarIsShownReadableAndScrolls() {
+    SetDates("Dec", "13", "2027");  // 365 dates from Monday 14 December 2026
+    OpenCalendarTab();
+    auto* picture = Windows<velmorant::CalendarWidget>("picCalendar");
+    QTRY_COMPARE_WITH_TIMEOUT(picture->DayCount(), 365, 30000);
+    auto* scroll = Windows<QScrollArea>("scrCalendar");
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // Cells as wide as the view allows, at most their own size; fitting the year's 53 weeks into
+    // the view would have made them a tenth of it.
+    const QRectF first = picture->CellOnScreen(0);
+    QVERIFY2(first.width() >= 0.6 * velmorant::kCalendarCellWidthPx &&
+                 first.width() <= velmorant::kCalendarCellWidthPx,
+             qPrintable(QString::number(first.width())));
+
+    // Scrolled to the last date, its cell in view in its grade's colour.
+    const auto& days = app_->WindowsModel().Calendar();
+    QCOMPARE(days.back().Date.Day, 13);
+    const QPoint corner = (picture->CellOnScreen(364).bottomRight() - QPointF(3, 3)).toPoint();
+    scroll->ensureVisible(corner.x(), corner.y());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    const QPoint inView = picture->mapTo(scroll->viewport(), corner);
+    QVERIFY(scroll->viewport()->rect().contains(inView));
+    QCOMPARE(scroll->viewport()->grab().toImage().pixelColor(inView),
+             velmorant::GradeColour(velmorant::GradeOf(days.back().DegradationMin)));
+    SaveScreenshot(&app_->Windows(), "frmWindows-calendar-year");
 }
 
 void WindowsViewTest::theCalendarTabSaysWhyThereIsNoCalendar_data() {

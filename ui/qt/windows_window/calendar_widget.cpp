@@ -2,26 +2,74 @@
 #include "ui/qt/windows_window/calendar_widget.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 
 #include "ui/qt/windows_window/calendar_painter.h"
 
 namespace velmorant {
 
+namespace {
+
+// The smallest scale at which a cell's figures (the application's font, about 13 px high) can
+// still be read on screen: about 8 px.
+constexpr double kReadableScale = 0.6;
+
+}  // namespace
+
 CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(640, 320);
+    // The scroll area asks the height for its width (heightForWidth).
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void CalendarWidget::ShowCalendar(const std::vector<CalendarDay>& days) {
     days_ = days;
+    updateGeometry();
     update();
 }
 
-double CalendarWidget::Scale() const {
+int CalendarWidget::ViewHeight() const {
+    // The height the scroll area gives without its scroll bars, so that a picture shown whole
+    // never calls up a scroll bar by its own shrinking of the view.
+    const QWidget* viewport = parentWidget();
+    const auto* scrollArea =
+        viewport != nullptr ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget())
+                            : nullptr;
+    return scrollArea != nullptr ? scrollArea->contentsRect().height() : height();
+}
+
+bool CalendarWidget::ShownWhole(int width, double* scale) const {
     const QSize picture = CalendarPictureSize(days_.front().Date, DayCount());
-    return std::min(static_cast<double>(width()) / picture.width(),
-                    static_cast<double>(height()) / picture.height());
+    const double acrossScale = static_cast<double>(width) / picture.width();
+    const double wholeScale =
+        std::min(acrossScale, static_cast<double>(ViewHeight()) / picture.height());
+    const bool whole = wholeScale >= kReadableScale;
+    *scale = whole ? wholeScale : std::min(acrossScale, 1.0);
+    return whole;
+}
+
+double CalendarWidget::ScaleAt(int width) const {
+    double scale = 1.0;
+    ShownWhole(width, &scale);
+    return scale;
+}
+
+int CalendarWidget::heightForWidth(int width) const {
+    if (days_.empty()) {
+        return minimumHeight();
+    }
+    double scale = 1.0;
+    const bool whole = ShownWhole(width, &scale);
+    const double needed = CalendarPictureSize(days_.front().Date, DayCount()).height() * scale;
+    // Shown whole, the picture takes no more than the view: rounding must not add the pixel that
+    // would call up a scroll bar.
+    return whole ? std::min(static_cast<int>(std::floor(needed)), ViewHeight())
+                 : static_cast<int>(std::ceil(needed));
 }
 
 QPointF CalendarWidget::Origin() const {

@@ -8,8 +8,10 @@
 
 #include "run/passes/calendar_days.h"
 
-// The EME calendar on screen (picCalendar of the WINDOWS window): the calendar painter's picture
-// scaled to fit the widget, its proportions kept, centred; white without dates.
+// The EME calendar on screen (picCalendar of the WINDOWS window), in a scroll area: the calendar
+// painter's picture whole, its proportions kept, centred, while its writing stays readable so (a
+// month or two); else as wide as the view, never above its own size, and the view scrolls (a
+// year). White without dates.
 namespace velmorant {
 
 class CalendarWidget : public QWidget {
@@ -23,12 +25,20 @@ class CalendarWidget : public QWidget {
     // Where the cell of the date `dayIndex` dates after the first stands on the widget, pixels.
     QRectF CellOnScreen(int dayIndex) const;
 
+    // The height the picture needs at the width `width`, pixels, for the scroll area.
+    int heightForWidth(int width) const override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The picture's scale and its top-left corner on the widget.
-    double Scale() const;
+    // The picture's scale at the widget's width and its top-left corner on the widget.
+    double ScaleAt(int width) const;
+    double Scale() const { return ScaleAt(width()); }
+    // Whether the picture is shown whole at the width `width`, and its scale there.
+    bool ShownWhole(int width, double* scale) const;
+    // The height of the view the widget is shown in, without scroll bars, pixels.
+    int ViewHeight() const;
     QPointF Origin() const;
 
     std::vector<CalendarDay> days_;
