@@ -43,33 +43,27 @@ int CalendarWidget::ViewHeight() const {
     return scrollArea != nullptr ? scrollArea->contentsRect().height() : height();
 }
 
-bool CalendarWidget::ShownWhole(int width, double* scale) const {
+CalendarWidget::Fit CalendarWidget::FitAt(int width) const {
     const QSize picture = CalendarPictureSize(days_.front().Date, DayCount());
     const double acrossScale = static_cast<double>(width) / picture.width();
     const double wholeScale =
         std::min(acrossScale, static_cast<double>(ViewHeight()) / picture.height());
-    const bool whole = wholeScale >= kReadableScale;
-    *scale = whole ? wholeScale : std::min(acrossScale, 1.0);
-    return whole;
-}
-
-double CalendarWidget::ScaleAt(int width) const {
-    double scale = 1.0;
-    ShownWhole(width, &scale);
-    return scale;
+    if (wholeScale >= kReadableScale) {
+        return {wholeScale, true};
+    }
+    return {std::min(acrossScale, 1.0), false};
 }
 
 int CalendarWidget::heightForWidth(int width) const {
     if (days_.empty()) {
         return minimumHeight();
     }
-    double scale = 1.0;
-    const bool whole = ShownWhole(width, &scale);
-    const double needed = CalendarPictureSize(days_.front().Date, DayCount()).height() * scale;
+    const Fit fit = FitAt(width);
+    const double needed = CalendarPictureSize(days_.front().Date, DayCount()).height() * fit.Scale;
     // Shown whole, the picture takes no more than the view: rounding must not add the pixel that
     // would call up a scroll bar.
-    return whole ? std::min(static_cast<int>(std::floor(needed)), ViewHeight())
-                 : static_cast<int>(std::ceil(needed));
+    return fit.Whole ? std::min(static_cast<int>(std::floor(needed)), ViewHeight())
+                     : static_cast<int>(std::ceil(needed));
 }
 
 QPointF CalendarWidget::Origin() const {

@@ -32,11 +32,15 @@ class CalendarWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // How the picture is shown at the width `width`: its scale, and whether it is whole in the
+    // view (else it scrolls).
+    struct Fit {
+        double Scale;
+        bool Whole;
+    };
+    Fit FitAt(int width) const;
     // The picture's scale at the widget's width and its top-left corner on the widget.
-    double ScaleAt(int width) const;
-    double Scale() const { return ScaleAt(width()); }
-    // Whether the picture is shown whole at the width `width`, and its scale there.
-    bool ShownWhole(int width, double* scale) const;
+    double Scale() const { return FitAt(width()).Scale; }
     // The height of the view the widget is shown in, without scroll bars, pixels.
     int ViewHeight() const;
     QPointF Origin() const;
