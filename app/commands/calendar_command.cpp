@@ -115,6 +115,9 @@ std::variant<CalendarOptions, std::string> ParseOptions(const CommandLine& line)
     if (LastDate(options).Year > kLastYear) {
         return "the dates run beyond the year " + std::to_string(kLastYear);
     }
+    if (auto problem = OwnFileOutputProblem(options.Folder, options.Output)) {
+        return *problem;
+    }
     return options;
 }
 

@@ -140,6 +140,9 @@ std::variant<WindowsOptions, std::string> ParseOptions(const CommandLine& line) 
     if (options.End.Year > kLastYear) {
         return "the dates run beyond the year " + std::to_string(kLastYear);
     }
+    if (auto problem = OwnFileOutputProblem(options.Folder, options.Output)) {
+        return *problem;
+    }
     return options;
 }
 
