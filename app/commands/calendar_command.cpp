@@ -44,11 +44,6 @@ CalendarDate LastDate(const CalendarOptions& options) {
         1);
 }
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant calendar: " << problem << "\n\n" << CalendarUsage();
-    return 2;
-}
-
 int Refuse(const std::string& problem) {
     std::cerr << "velmorant calendar: " << problem << '\n';
     return 2;
@@ -170,7 +165,7 @@ const char* CalendarUsage() {
 int RunCalendarCommand(const CommandLine& line) {
     auto parsed = ParseOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("calendar", *problem);
     }
     const CalendarOptions& options = std::get<CalendarOptions>(parsed);
 

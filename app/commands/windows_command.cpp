@@ -46,11 +46,6 @@ struct WindowsOptions {
 // highest microwave bands, to catch a mistyped unit.
 constexpr double kMostSpreadHz = 1e6;
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant windows: " << problem << "\n\n" << WindowsUsage();
-    return 2;
-}
-
 int Refuse(const std::string& problem) {
     std::cerr << "velmorant windows: " << problem << '\n';
     return 2;
@@ -205,7 +200,7 @@ const char* WindowsUsage() {
 int RunWindowsCommand(const CommandLine& line) {
     auto parsed = ParseOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("windows", *problem);
     }
     const WindowsOptions& options = std::get<WindowsOptions>(parsed);
 
