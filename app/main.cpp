@@ -125,6 +125,7 @@ int RunCommand(const Command& command, const CommandOptions& options,
 int main(int argc, char** argv) {
     // An interrupted run (Ctrl+C, kill, a closed terminal) leaves no half-written file behind.
     velmorant::RemoveTemporaryFilesOnSignals();
+    velmorant::FailWritesBeyondTheSizeLimit();
     velmorant::PassStandardStreamsAsWritten();
     const std::vector<std::string> args = velmorant::ProgramArguments(argc, argv);
     if (args.empty()) {

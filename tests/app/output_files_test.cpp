@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the commands' output may go: never over the working folder's own files, however the
-// name is spelled.
+// name is spelled, and a file-size limit ends a write with a message, not a killed program.
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +84,35 @@ TEST(OutputFiles, NoCommandWritesOverTheProgramsOwnFiles) {
         folder.Run("plan", {"--start", "2026-01-10", "--output", "VELMORANT.TXT"}, true, inFolder);
     EXPECT_EQ(report.Exit, 0) << report.Err;
     EXPECT_NE(ReadWhole(dir / "VELMORANT.TXT").find("2026"), std::string::npos);
+}
+
+TEST(OutputFiles, AFileSizeLimitEndsTheWriteWithAMessageAndLeavesNothing) {
+    const CommandFolder folder("size-limit");
+    const fs::path dir = fs::canonical(folder.Path());
+    // 16 blocks of 512 bytes (dash counts ulimit -f in those): far less than either output.
+    const std::string limit = "ulimit -f 16 && ";
+    const struct {
+        std::string Command;
+        std::vector<std::string> Args;
+        std::string Written;  // the file the command writes
+    } cases[] = {
+        {"plan", {"--start", "2026-01-10", "--end", "2026-01-20"}, "VELMORANT.TXT"},
+        {"windows",
+         {"--start", "2026-01-10", "--days", "30", "--output", (dir / "all.csv").string()},
+         "all.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        std::ofstream(dir / c.Written) << "the earlier output\n";
+        const auto before = Contents(dir);
+        const CommandResult result = folder.Run(c.Command, c.Args, true, limit);
+        EXPECT_EQ(result.Exit, 2) << result.Err;
+        EXPECT_NE(
+            result.Err.find((dir / c.Written).string() + " could not be written: File too large"),
+            std::string::npos)
+            << result.Err;
+        EXPECT_EQ(Contents(dir), before);  // the earlier file whole, no temporary file left
+    }
 }
 
 }  // namespace
