@@ -98,7 +98,7 @@ int RunHelp(std::span<const std::string> rest) {
         return UnknownCommand(rest[0]);
     }
     if (rest.size() > 1) {
-        return velmorant::RefuseCommandLine("help", "unexpected argument " + rest[1]);
+        return velmorant::RefuseCommandLine({}, "help: unexpected argument " + rest[1]);
     }
     PrintCommandUsage(*command);
     return 0;

@@ -54,6 +54,7 @@ TEST(CommandLine, AnswersAndRefusalsAsAUserExpects) {
         {"--help", {}, 0, "VELMORANT Version", ""},
         {"help", {"nosuch"}, 2, "", "velmorant: unknown command nosuch\nTry 'velmorant --help'.\n"},
         {"nosuch", {}, 2, "", "velmorant: unknown command nosuch\nTry 'velmorant --help'.\n"},
+        {"help", {"plan", "extra"}, 2, "", "unexpected argument extra\nTry 'velmorant --help'.\n"},
         // An option that takes one value, given twice: which one was meant is not guessed.
         {"windows",
          {"--days", "5", "--days", "6"},
