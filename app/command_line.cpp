@@ -8,6 +8,7 @@
 #include "run/input_ranges.h"
 #include "stations/station_list.h"
 #include "stations/utf8_path.h"
+#include "ui/model/desktop/own_files.h"
 #include "ui/model/station_dialog/station_choice.h"
 
 namespace velmorant {
@@ -129,6 +130,11 @@ std::variant<PlanOptions, std::string> ParsePlanOptions(const CommandLine& line)
     if (Before(options.End, options.Start)) {
         return std::string("the end date lies before the start date");
     }
+    if (options.Output) {
+        if (auto problem = OwnFileOutputProblem(options.Folder, PathFromUtf8(*options.Output))) {
+            return *problem;
+        }
+    }
     return options;
 }
 
@@ -169,6 +175,17 @@ std::unique_ptr<ReportDestination> OutputDestination(const std::filesystem::path
         return std::make_unique<StandardOutputDestination>();
     }
     return std::make_unique<FileReportDestination>(output);
+}
+
+std::optional<std::string> OwnFileOutputProblem(const std::filesystem::path& folder,
+                                                const std::filesystem::path& output) {
+    if (output == "-") {
+        return std::nullopt;
+    }
+    if (auto refusal = OwnFileRefusal(folder, output)) {
+        return "--output: " + *refusal;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> WriteOutput(const std::filesystem::path& output,

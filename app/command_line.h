@@ -98,6 +98,11 @@ std::optional<WindowsFormat> WindowsFormatNamed(const std::string& name);
 // beside it and put in its place only when complete).
 std::unique_ptr<ReportDestination> OutputDestination(const std::filesystem::path& output);
 
+// "--output: NAME is one of the program's own files in FOLDER; choose another name" when writing
+// `output` would replace one of `folder`'s own files (OwnFileRefusal); none for "-".
+std::optional<std::string> OwnFileOutputProblem(const std::filesystem::path& folder,
+                                                const std::filesystem::path& output);
+
 // Writes through `write` to the command's output (OutputDestination); the refusal, "--output:
 // NAME cannot be created: why" or "... could not be written: why", when it fails.
 std::optional<std::string> WriteOutput(const std::filesystem::path& output,

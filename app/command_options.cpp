@@ -7,24 +7,32 @@ namespace velmorant {
 
 namespace {
 
+// An option that may be given more than once (the usage marks it with "..."); every other one
+// is refused when given twice.
+constexpr OptionEntry Repeating(std::string_view name) {
+    return {name, true, true};
+}
+
 constexpr OptionEntry kPlan[] = {
-    {"--start"}, {"--end"}, {"--dir"}, {"--set"}, {"--home"}, {"--dx"}, {"--format"}, {"--output"},
+    {"--start"}, {"--end"}, {"--dir"},    Repeating("--set"),
+    {"--home"},  {"--dx"},  {"--format"}, {"--output"},
 };
 constexpr OptionEntry kWindows[] = {
-    {"--start"}, {"--end"}, {"--days"},   {"--dir"},    {"--set"},
-    {"--home"},  {"--dx"},  {"--format"}, {"--output"}, {"--max-spread"},
+    {"--start"}, {"--end"},         {"--days"},   {"--dir"},    Repeating("--set"),
+    {"--home"},  Repeating("--dx"), {"--format"}, {"--output"}, {"--max-spread"},
 };
 constexpr OptionEntry kChart[] = {
-    {"--start"}, {"--end"}, {"--dir"}, {"--set"}, {"--home"}, {"--dx"}, {"--output"},
+    {"--start"}, {"--end"}, {"--dir"}, Repeating("--set"), {"--home"}, {"--dx"}, {"--output"},
 };
 constexpr OptionEntry kCalendar[] = {
-    {"--start"}, {"--days"}, {"--dir"}, {"--set"}, {"--home"}, {"--dx"}, {"--format"}, {"--output"},
+    {"--start"}, {"--days"}, {"--dir"},    Repeating("--set"),
+    {"--home"},  {"--dx"},   {"--format"}, {"--output"},
 };
 constexpr OptionEntry kLookup[] = {{"--file"}, {"--browse"}};
 constexpr OptionEntry kTrack[] = {
-    {"--at"},     {"--dir"},     {"--set"},  {"--home"},          {"--dx"},
-    {"--format"}, {"--rotator"}, {"--rig"},  {"--doppler"},       {"--sky-frequency"},
-    {"--offset"}, {"--split"},   {"--step"}, {"--follow", false}, {"--wsjtx"},
+    {"--at"},     {"--dir"},     Repeating("--set"), {"--home"},          {"--dx"},
+    {"--format"}, {"--rotator"}, {"--rig"},          {"--doppler"},       {"--sky-frequency"},
+    {"--offset"}, {"--split"},   {"--step"},         {"--follow", false}, {"--wsjtx"},
 };
 constexpr OptionEntry kRotate[] = {{"--rotator"}, {"--az"}, {"--el"}};
 

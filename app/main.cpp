@@ -15,6 +15,7 @@
 
 #include "app/command_options.h"
 #include "app/command_table.h"
+#include "app/option_reader.h"
 #include "app/program_start.h"
 #include "app/window_command.h"
 #include "stations/temporary_files.h"
@@ -78,13 +79,12 @@ void PrintVersion() {
 int UnknownCommand(const std::string& name) {
     if (velmorant::HeadlessCommandNamed(name) != nullptr) {
         // A command of the program that this build leaves out (velmorant-cli has no Qt).
-        std::fprintf(stderr, "velmorant-cli has no command %s (the program velmorant has)\n\n",
+        std::fprintf(stderr, "velmorant-cli has no command %s (the program velmorant has)\n",
                      name.c_str());
-    } else {
-        std::fprintf(stderr, "velmorant: unknown command %s\n\n", name.c_str());
+        std::fputs("Try 'velmorant-cli --help'.\n", stderr);
+        return 2;
     }
-    PrintUsage(stderr);
-    return 2;
+    return velmorant::RefuseCommandLine({}, "unknown command " + name);
 }
 
 // `velmorant help [COMMAND]`: the general usage or the command's, on standard output.
@@ -98,23 +98,19 @@ int RunHelp(std::span<const std::string> rest) {
         return UnknownCommand(rest[0]);
     }
     if (rest.size() > 1) {
-        std::fprintf(stderr, "velmorant help: unexpected argument %s\n\n", rest[1].c_str());
-        PrintUsage(stderr);
-        return 2;
+        return velmorant::RefuseCommandLine({}, "help: unexpected argument " + rest[1]);
     }
     PrintCommandUsage(*command);
     return 0;
 }
 
 // A headless command's run: its command line read against its table of options; --help
-// answered, a malformed line refused with the command's usage.
+// answered, a malformed line refused with a pointer to the command's usage.
 int RunCommand(const Command& command, const CommandOptions& options,
                std::span<const std::string> rest) {
     const auto read = velmorant::ReadCommandLine(rest, options);
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        std::fprintf(stderr, "velmorant %.*s: %s\n\n%s", static_cast<int>(command.Name.size()),
-                     command.Name.data(), problem->c_str(), command.Usage());
-        return 2;
+        return velmorant::RefuseCommandLine(command.Name, *problem);
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (line.Help) {
@@ -129,6 +125,7 @@ int RunCommand(const Command& command, const CommandOptions& options,
 int main(int argc, char** argv) {
     // An interrupted run (Ctrl+C, kill, a closed terminal) leaves no half-written file behind.
     velmorant::RemoveTemporaryFilesOnSignals();
+    velmorant::FailWritesBeyondTheSizeLimit();
     velmorant::PassStandardStreamsAsWritten();
     const std::vector<std::string> args = velmorant::ProgramArguments(argc, argv);
     if (args.empty()) {

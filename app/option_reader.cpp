@@ -2,6 +2,8 @@
 #include "app/option_reader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 namespace velmorant {
 
@@ -21,6 +23,7 @@ const OptionEntry* Find(const CommandOptions& command, std::string_view name) {
 std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::string> args,
                                                        const CommandOptions& command) {
     CommandLine read;
+    std::set<std::string_view> given;    // the options given so far that do not repeat
     std::optional<std::string> problem;  // the first one; the line is read on for --help
     const auto refuse = [&problem](std::string text) {
         if (!problem) {
@@ -42,6 +45,9 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
         if (entry == nullptr) {
             refuse("unknown option " + name);
             continue;
+        }
+        if (entry != &kHelpEntry && !entry->Repeats && !given.insert(entry->Name).second) {
+            refuse(name + " is given twice");
         }
         if (!entry->TakesValue) {
             if (equals != std::string::npos) {
@@ -70,6 +76,13 @@ std::optional<std::string> UnexpectedArgument(const CommandLine& line, std::size
         return std::nullopt;
     }
     return "unexpected argument " + line.Operands[taken];
+}
+
+int RefuseCommandLine(std::string_view command, std::string_view problem) {
+    const std::string program = command.empty() ? "velmorant" : "velmorant " + std::string(command);
+    std::fprintf(stderr, "%s: %.*s\nTry '%s --help'.\n", program.c_str(),
+                 static_cast<int>(problem.size()), problem.data(), program.c_str());
+    return 2;
 }
 
 }  // namespace velmorant

@@ -19,6 +19,7 @@ namespace velmorant {
 struct OptionEntry {
     std::string_view Name;   // with its dashes: "--start"
     bool TakesValue = true;  // false for a flag such as track's --follow
+    bool Repeats = false;    // may be given more than once (--set; windows' --dx)
 };
 
 // The options of one command.
@@ -27,8 +28,8 @@ struct CommandOptions {
     std::span<const OptionEntry> Options;
 };
 
-// One option as it was given. A repeated option (--set, windows' --dx) appears once per time
-// given, in the order given; the command decides whether the last one wins or each one adds.
+// One option as it was given. An option that repeats (--set, windows' --dx) appears once per time
+// given, in the order given, and each one adds.
 struct GivenOption {
     std::string Name;
     std::string Value;  // empty for a flag
@@ -43,7 +44,8 @@ struct CommandLine {
 // Reads `args` against `command`'s table. An argument that starts with "--" is an option; the
 // argument after an option that takes a value is its value whatever it looks like (an offset of
 // -600 Hz). --help wins over any fault elsewhere on the line. The problem's text otherwise:
-// "unknown option --x", "option --x needs a value", "option --x takes no value".
+// "unknown option --x", "option --x needs a value", "option --x takes no value", "--x is given
+// twice" (an option that does not repeat: which of two values was meant is not guessed).
 std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::string> args,
                                                        const CommandOptions& command);
 
@@ -51,5 +53,10 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
 // its callsign; most none). A command asks after its own checks of the values, so that a value
 // split by a space (--at 2016-03-16 12:00:00) is refused for what is wrong with it.
 std::optional<std::string> UnexpectedArgument(const CommandLine& line, std::size_t taken = 0);
+
+// Refuses a command line: "velmorant COMMAND: PROBLEM" and the pointer "Try 'velmorant COMMAND
+// --help'." on standard error (the usage itself is long enough to hide the problem); returns the
+// exit status 2. Without a command the pointer is to "velmorant --help".
+int RefuseCommandLine(std::string_view command, std::string_view problem);
 
 }  // namespace velmorant

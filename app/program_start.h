@@ -19,4 +19,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // (Windows' C library would write each LF as CR LF, making CR CR LF).
 void PassStandardStreamsAsWritten();
 
+// A write beyond the file-size limit (ulimit -f) fails with "File too large" like a full disk,
+// so that the writer says so and removes its temporary file, instead of the system ending the
+// program at once (POSIX's SIGXFSZ is ignored; Windows has no such limit).
+void FailWritesBeyondTheSizeLimit();
+
 }  // namespace velmorant

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+
 #include "app/program_start.h"
 
 namespace velmorant {
@@ -8,5 +10,10 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void PassStandardStreamsAsWritten() {}  // POSIX streams never translate line ends
+
+void FailWritesBeyondTheSizeLimit() {
+    // Ignored, the write returns EFBIG instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace velmorant

@@ -48,4 +48,6 @@ void PassStandardStreamsAsWritten() {
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
+void FailWritesBeyondTheSizeLimit() {}  // no file-size limit ends a Windows program
+
 }  // namespace velmorant

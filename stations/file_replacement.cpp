@@ -60,7 +60,14 @@ FileReplacement::FileReplacement(const fs::path& target, std::size_t bufferBytes
 void FileReplacement::OpenInPlace(const fs::path& file, int descriptor) {
     inPlace_ = true;
     std::error_code error;
-    AttachStream(platform::OpenInPlace(file, descriptor, error), error);
+    std::FILE* stream = platform::OpenInPlace(file, descriptor, error);
+    std::error_code notFifo;
+    if (stream == nullptr && error == std::errc::no_such_device_or_address &&
+        fs::is_fifo(file, notFifo)) {
+        failure_ = WriteResult{WriteResult::Kind::Failed, kNoReaderReason};
+        return;
+    }
+    AttachStream(stream, error);
 }
 
 bool FileReplacement::AttachStream(std::FILE* stream, std::error_code error) {

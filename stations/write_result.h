@@ -22,5 +22,9 @@ struct WriteResult {
 };
 
 inline constexpr const char* kReadOnlyReason = "The file is read-only";
+// A FIFO that no program has open for reading: it is opened without waiting, and the system's
+// own words for that ("No such device or address") would send the operator looking for a device.
+inline constexpr const char* kNoReaderReason =
+    "Nothing reads the FIFO (start the program that reads it first)";
 
 }  // namespace velmorant

@@ -44,11 +44,6 @@ CalendarDate LastDate(const CalendarOptions& options) {
         1);
 }
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant calendar: " << problem << "\n\n" << CalendarUsage();
-    return 2;
-}
-
 int Refuse(const std::string& problem) {
     std::cerr << "velmorant calendar: " << problem << '\n';
     return 2;
@@ -115,6 +110,9 @@ std::variant<CalendarOptions, std::string> ParseOptions(const CommandLine& line)
     if (LastDate(options).Year > kLastYear) {
         return "the dates run beyond the year " + std::to_string(kLastYear);
     }
+    if (auto problem = OwnFileOutputProblem(options.Folder, options.Output)) {
+        return *problem;
+    }
     return options;
 }
 
@@ -167,7 +165,7 @@ const char* CalendarUsage() {
 int RunCalendarCommand(const CommandLine& line) {
     auto parsed = ParseOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("calendar", *problem);
     }
     const CalendarOptions& options = std::get<CalendarOptions>(parsed);
 

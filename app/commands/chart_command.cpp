@@ -21,11 +21,6 @@ namespace {
 // instants, more than a picture can show apart.
 constexpr int kMostDays = 366;
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant chart: " << problem << "\n\n" << ChartUsage();
-    return 2;
-}
-
 int Refuse(const std::string& problem) {
     std::cerr << "velmorant chart: " << problem << '\n';
     return 2;
@@ -67,11 +62,11 @@ const char* ChartUsage() {
 int RunChartCommand(const CommandLine& line) {
     auto parsed = ParsePlanOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("chart", *problem);
     }
     const PlanOptions& options = std::get<PlanOptions>(parsed);
     if (auto problem = OutputProblem(options)) {
-        return Usage(*problem);
+        return RefuseCommandLine("chart", *problem);
     }
 
     HeadlessForm window(options.Folder);

@@ -15,15 +15,6 @@
 
 namespace velmorant {
 
-namespace {
-
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant plan: " << problem << "\n\n" << PlanUsage();
-    return 2;
-}
-
-}  // namespace
-
 const char* PlanUsage() {
     return "usage: velmorant plan --start YYYY-MM-DD [--end YYYY-MM-DD] [--dir DIR]\n"
            "                      [--set NAME=TEXT]... [--home CALL|LOCATOR]\n"
@@ -47,7 +38,7 @@ const char* PlanUsage() {
 int RunPlanCommand(const CommandLine& line) {
     auto parsed = ParsePlanOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("plan", *problem);
     }
     const PlanOptions& options = std::get<PlanOptions>(parsed);
 

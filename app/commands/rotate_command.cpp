@@ -22,11 +22,6 @@ std::optional<double> Degrees(const std::string& text) {
     return StrictDecimal(text);
 }
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant rotate: " << problem << "\n\n" << RotateUsage();
-    return 2;
-}
-
 }  // namespace
 
 RotateOnceResult RotateOnce(const std::string& host, int port, RotatorAim aim, int timeoutMs) {
@@ -70,23 +65,25 @@ int RunRotateCommand(const CommandLine& line) {
         if (option == "--rotator") {
             address = ParseHamlibAddress(value);
             if (!address) {
-                return Usage("--rotator " + value + ": not HOST:PORT with a port from 1 to 65535");
+                return RefuseCommandLine(
+                    "rotate", "--rotator " + value + ": not HOST:PORT with a port from 1 to 65535");
             }
         } else if (option == "--az" || option == "--el") {
             const auto degrees = Degrees(value);
             if (!degrees) {
-                return Usage(option + " " + value + ": not a number of degrees");
+                return RefuseCommandLine("rotate",
+                                         option + " " + value + ": not a number of degrees");
             }
             (option == "--az" ? azimuth : elevation) = degrees;
         } else {
-            return Usage("unknown option " + option);
+            return RefuseCommandLine("rotate", "unknown option " + option);
         }
     }
     if (auto problem = UnexpectedArgument(line)) {
-        return Usage(*problem);
+        return RefuseCommandLine("rotate", *problem);
     }
     if (!address || !azimuth || !elevation) {
-        return Usage("--rotator, --az and --el are needed");
+        return RefuseCommandLine("rotate", "--rotator, --az and --el are needed");
     }
     // The one move the operator asked for goes out whatever the elevation floor: any number is
     // wrapped and clamped as the usage says (-91 goes to 0, 100 to 90).
@@ -94,7 +91,7 @@ int RunRotateCommand(const CommandLine& line) {
     limits.ElevationFloorDeg = -std::numeric_limits<double>::infinity();
     const auto aim = CommandedAim(limits, RotatorAim{*azimuth, *elevation});
     if (!aim) {
-        return Usage("the position is not a number");
+        return RefuseCommandLine("rotate", "the position is not a number");
     }
     const RotateOnceResult result =
         RotateOnce(address->Host, address->Port, *aim, kHamlibAnswerTimeoutMs);

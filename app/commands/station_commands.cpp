@@ -39,11 +39,6 @@ struct HeadlessWindow {
     MainWindowModel Form{Clock, Defaults, Messages};
 };
 
-int Usage(const char* usage, const std::string& problem) {
-    std::cerr << "velmorant: " << problem << "\n\n" << usage;
-    return 2;
-}
-
 }  // namespace
 
 const char* LocatorUsage() {
@@ -82,7 +77,7 @@ int RunLocatorCommand(const CommandLine& line) {
         form.PutText(form.txtLonSecHome, args[6]);
         form.PutComboText(form.cboLonDirHome, args[7]);
     } else {
-        return Usage(LocatorUsage(), "locator takes a locator or eight coordinate fields");
+        return RefuseCommandLine("locator", "locator takes a locator or eight coordinate fields");
     }
     form.cmdLocatorHomeCalc_Click();
     if (window.Messages.count > 0) {
@@ -98,10 +93,10 @@ int RunLocatorCommand(const CommandLine& line) {
 
 int RunLookupCommand(const CommandLine& line) {
     if (line.Operands.empty()) {
-        return Usage(LookupUsage(), "lookup needs a callsign");
+        return RefuseCommandLine("lookup", "lookup needs a callsign");
     }
     if (auto problem = UnexpectedArgument(line, 1)) {
-        return Usage(LookupUsage(), *problem);
+        return RefuseCommandLine("lookup", *problem);
     }
     std::filesystem::path file = kStationListFileName;
     std::optional<std::string> browse;
@@ -111,7 +106,7 @@ int RunLookupCommand(const CommandLine& line) {
         } else if (value == "next" || value == "prev") {
             browse = value;  // --browse
         } else {
-            return Usage(LookupUsage(), "--browse takes next or prev, not " + value);
+            return RefuseCommandLine("lookup", "--browse takes next or prev, not " + value);
         }
     }
 

@@ -60,8 +60,7 @@ std::optional<std::string> TuningRefusal(DopplerTuningMode mode, const RealTimeP
 }
 
 int RefuseTrackCommandLine(const std::string& problem) {
-    std::cerr << "velmorant track: " << problem << "\n\n" << TrackUsage();
-    return 2;
+    return RefuseCommandLine("track", problem);
 }
 
 namespace {

@@ -39,7 +39,7 @@ struct TrackOptions {
     std::optional<WsjtxSettings> Wsjtx;  // where WSJT-X's Status messages arrive (--follow)
 };
 
-// The command line refused: the problem and the usage on standard error; returns 2.
+// The command line refused: the problem and the pointer to --help (RefuseCommandLine); returns 2.
 int RefuseTrackCommandLine(const std::string& problem);
 
 // Why the radio cannot be tuned for this pass: only the Moon's shift is known, and the DX

@@ -46,11 +46,6 @@ struct WindowsOptions {
 // highest microwave bands, to catch a mistyped unit.
 constexpr double kMostSpreadHz = 1e6;
 
-int Usage(const std::string& problem) {
-    std::cerr << "velmorant windows: " << problem << "\n\n" << WindowsUsage();
-    return 2;
-}
-
 int Refuse(const std::string& problem) {
     std::cerr << "velmorant windows: " << problem << '\n';
     return 2;
@@ -140,6 +135,9 @@ std::variant<WindowsOptions, std::string> ParseOptions(const CommandLine& line) 
     if (options.End.Year > kLastYear) {
         return "the dates run beyond the year " + std::to_string(kLastYear);
     }
+    if (auto problem = OwnFileOutputProblem(options.Folder, options.Output)) {
+        return *problem;
+    }
     return options;
 }
 
@@ -202,7 +200,7 @@ const char* WindowsUsage() {
 int RunWindowsCommand(const CommandLine& line) {
     auto parsed = ParseOptions(line);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
-        return Usage(*problem);
+        return RefuseCommandLine("windows", *problem);
     }
     const WindowsOptions& options = std::get<WindowsOptions>(parsed);
 

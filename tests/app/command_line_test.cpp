@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line every headless command reads through the same reader: --help and
-// `velmorant help COMMAND` on standard output, unknown options and missing values refused.
+// `velmorant help COMMAND` on standard output, unknown options, missing values and an option
+// given twice refused in one line.
 
 #include <string>
 #include <vector>
@@ -30,11 +31,11 @@ TEST(CommandLine, EveryCommandAnswersHelpAndRefusesAnUnknownOption) {
         EXPECT_EQ(asked.Exit, 0);
         EXPECT_EQ(asked.Out, help.Out);
         EXPECT_EQ(asked.Err, "");
+        // The problem and where the usage is, not the usage itself, which would hide it.
         const CommandResult bogus = folder.Run(name, {"--bogus"}, false);
         EXPECT_EQ(bogus.Exit, 2);
-        EXPECT_NE(bogus.Err.find("velmorant " + name + ": unknown option --bogus\n\n" + usageLine),
-                  std::string::npos)
-            << bogus.Err;
+        EXPECT_EQ(bogus.Err, "velmorant " + name + ": unknown option --bogus\nTry 'velmorant " +
+                                 name + " --help'.\n");
         EXPECT_EQ(bogus.Out, "");
     }
 }
@@ -51,7 +52,22 @@ TEST(CommandLine, AnswersAndRefusalsAsAUserExpects) {
     const LineCase cases[] = {
         {"help", {}, 0, "VELMORANT Version", ""},
         {"--help", {}, 0, "VELMORANT Version", ""},
-        {"help", {"nosuch"}, 2, "", "velmorant: unknown command nosuch"},
+        {"help", {"nosuch"}, 2, "", "velmorant: unknown command nosuch\nTry 'velmorant --help'.\n"},
+        {"nosuch", {}, 2, "", "velmorant: unknown command nosuch\nTry 'velmorant --help'.\n"},
+        {"help", {"plan", "extra"}, 2, "", "unexpected argument extra\nTry 'velmorant --help'.\n"},
+        // An option that takes one value, given twice: which one was meant is not guessed.
+        {"windows",
+         {"--days", "5", "--days", "6"},
+         2,
+         "",
+         "velmorant windows: --days is given twice\n"},
+        {"track", {"--follow", "--follow"}, 2, "", "--follow is given twice"},
+        // --set repeats (windows' --dx too, WindowsCommand's tests give it twice).
+        {"plan",
+         {"--set", "txtAZMIN=10", "--set", "txtAZMAX=20"},
+         2,
+         "",
+         ": --start is required\n"},
         // --help anywhere, even after a fault.
         {"plan", {"--bogus", "--help"}, 0, "usage: velmorant plan", ""},
         {"track",

@@ -257,8 +257,9 @@ TEST(WindowsCommand, APatternTakesTheStationsItMatchesAndNoneOtherInStartOrder) 
     EXPECT_GT(everyone.size(), matched.size() + 10);
 
     // JSON: one object per window, the same callsigns in the same order.
-    std::vector<std::string> jsonArgs = patternArgs;
-    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+    // (--format is given once: a second one would be refused.)
+    const std::vector<std::string> jsonArgs = {
+        "--start", "2026-12-10", "--days", "2", "--format", "json", "--dx", "D*", "--dx", "CX5BQ"};
     const CommandResult json = folder.Run("windows", jsonArgs);
     ASSERT_EQ(json.Exit, 0) << json.Err;
     const std::vector<std::string> objects = LinesOf(json.Out);

@@ -272,6 +272,13 @@ TEST_F(TextFileTest, ReplacesOnlyARegularFileAndWritesAnyOtherTargetInPlace) {
              EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
              EXPECT_EQ(Drain(descriptors.back()), text);
          }},
+        {"FIFO without a reader",
+         [](const fs::path& folder) -> std::optional<fs::path> {
+             EXPECT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+             return folder / "fifo";
+         },
+         K::Failed, kNoReaderReason,
+         [](const fs::path& folder) { EXPECT_TRUE(fs::is_fifo(folder / "fifo")); }},
         {"device node like /dev/full", device(7), K::Failed, "No space left on device",
          stillADevice(7)},
         {"device node like /dev/null", device(3), K::Written, "", stillADevice(3)},

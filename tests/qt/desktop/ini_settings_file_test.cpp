@@ -24,6 +24,7 @@ class IniSettingsFileTest : public QObject {
     void aGroupReadsBackAndTheOtherGroupsStay();
     void aFileThatCannotBeWrittenIsSaid();
     void aFileOverOneMegabyteOrNoRegularFileIsNeitherReadNorWritten();
+    void aFileOverOneMegabyteIsRefusedNamingEveryGroupInIt();
 };
 
 void IniSettingsFileTest::aGroupReadsBackAndTheOtherGroupsStay() {
@@ -96,6 +97,24 @@ void IniSettingsFileTest::aFileOverOneMegabyteOrNoRegularFileIsNeitherReadNorWri
     QVERIFY(!IniSettingsFile(file).WriteGroup("Windows", {{"RealTime", "1"}}, &problem));
     QVERIFY2(problem.find("is not a regular file") != std::string::npos, problem.c_str());
     QVERIFY(fs::is_fifo(file));
+}
+
+void IniSettingsFileTest::aFileOverOneMegabyteIsRefusedNamingEveryGroupInIt() {
+    QTemporaryDir folder;
+    const fs::path file = fs::path(folder.path().toStdString()) / "VELMORANT.INI";
+    // 2 MB: the groups spread over it, one of them twice, one after a long line; a bracket that
+    // opens no group line is no group.
+    const std::string filler(700000, 'x');
+    std::ofstream(file, std::ios::binary)
+        << "[Rotator]\nHost=shack-pi\n; " << filler << "\n[Radio]\nPort=4532\nNote=[x]\n"
+        << filler << "\n  [WSJTX]\r\n[Rotator]\n"
+        << filler << "\n[Windows]\nMain=1 2\n";
+    const auto problem = IniSettingsFile(file).Refusal();
+    QVERIFY(problem);
+    QVERIFY2(problem->find("is larger than 1 MB and is not used: its groups [Rotator], [Radio], "
+                           "[WSJTX], [Windows] take their defaults and are not saved.") !=
+                 std::string::npos,
+             problem->c_str());
 }
 
 QTEST_GUILESS_MAIN(IniSettingsFileTest)

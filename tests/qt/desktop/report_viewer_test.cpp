@@ -121,6 +121,26 @@ class ReportViewerTest : public QObject {
         QVERIFY(S_ISFIFO(status.st_mode));
     }
 
+    void saveAsNeverTakesThePlaceOfTheProgramsOwnFiles() {
+        // The report lies in the working folder, beside the station list and the files other
+        // programs read: a copy is refused there by name, whether the file exists or not.
+        const QByteArray stations = "DL1ABC,JN58td,Munich\r\n";
+        QFile list(folder_.filePath("CALL3.TXT"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(stations);
+        list.close();
+        for (const QString& name :
+             {folder_.filePath("CALL3.TXT"), folder_.filePath("./QVAZEL.DAT")}) {
+            const velmorant::WriteResult saved = viewer_->SaveCopy(name);
+            QVERIFY(!saved.Written());
+            QVERIFY2(saved.Reason.find(" one of the program's own files in ") != std::string::npos,
+                     saved.Reason.c_str());
+        }
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll(), stations);
+        QVERIFY(!QFile::exists(folder_.filePath("QVAZEL.DAT")));
+    }
+
     void printsThroughQtsPrintSupport() {
         const QString pdf = folder_.filePath("report.pdf");
         QPrinter printer;

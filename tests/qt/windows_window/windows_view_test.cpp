@@ -131,6 +131,7 @@ class WindowsViewTest : public QObject {
     void theChartFollowsTheDxRow();
     void theChartIsSavedAsPngAndSvg();
     void aChartSavedOnAFullDiskKeepsTheEarlierFileAndSaysWhy();
+    void aPictureIsNeverSavedOverTheProgramsOwnFiles();
     void computeFillsTheTableAndHeadersSortItByTheirNumbers();
     void cancelStopsThePassWithAnEmptyTable();
     void doubleClickingARowPutsItsStationIntoTheDxRow();
@@ -327,6 +328,38 @@ void WindowsViewTest::aChartSavedOnAFullDiskKeepsTheEarlierFileAndSaysWhy() {
         file.close();
     }
     QCOMPARE(QDir(folder_->path()).entryList({"chart.*"}, QDir::Files).size(), 2);
+}
+
+void WindowsViewTest::aPictureIsNeverSavedOverTheProgramsOwnFiles() {
+    // A name that leads to the station list or the saved defaults (here through a link, as the
+    // picture's ending is added to any other name) is refused by name, and the file stays.
+    QTest::mouseClick(Main<QPushButton>("cmdWINDOWS"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->Windows()));
+    const fs::path folder = fs::canonical(folder_->path().toStdString());
+    const auto bytes = [](const fs::path& file) {
+        QFile in(QString::fromStdString(file.string()));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const struct {
+        const char* Own;
+        const char* Button;
+        const char* Link;
+    } cases[] = {{"CALL3.TXT", "cmdSavePng", "stations.png"},
+                 {"VELMORANT.DAT", "cmdSaveSvg", "defaults.svg"}};
+    for (const auto& [own, button, name] : cases) {
+        const QByteArray before = bytes(folder / own);
+        QVERIFY(!before.isEmpty());
+        const fs::path link = folder / name;
+        fs::create_symlink(own, link);
+        chosenFile_ = QString::fromStdString(link.string());
+        QTest::mouseClick(Windows<QPushButton>(button), Qt::LeftButton);
+        QCOMPARE(Windows<QLabel>("lblChartReading")->text(),
+                 QString::fromStdString("Not saved: " + link.string() + " is " + own +
+                                        ", one of the program's own files in " + folder.string() +
+                                        "; choose another name"));
+        QCOMPARE(bytes(folder / own), before);
+        QVERIFY(fs::is_symlink(link));
+    }
 }
 
 void WindowsViewTest::computeFillsTheTableAndHeadersSortItByTheirNumbers() {

@@ -126,7 +126,15 @@ TEST(RotatorSettings, RotatorAddressesReadAsHostAndPort) {
         {"host:65536", nullptr, 0},
         {"host:+45", nullptr, 0},
         {"host:45x", nullptr, 0},
-        {"::1:4533", nullptr, 0},
+        // A bare IPv6 address: the last colon is the port's.
+        {"::1:4533", "::1", 4533},
+        {"2001:db8::7:2237", "2001:db8::7", 2237},
+        {"::ffff:192.0.2.1:4533", "::ffff:192.0.2.1", 4533},
+        {"1:2:3:4:5:6:7:8:4533", "1:2:3:4:5:6:7:8", 4533},
+        {"1:2:3:4533", nullptr, 0},
+        {"1::2::3:4533", nullptr, 0},
+        {"12345::1:4533", nullptr, 0},
+        {"::1:", nullptr, 0},
         {"", nullptr, 0},
     };
     for (const auto& c : cases) {

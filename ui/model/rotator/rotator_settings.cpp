@@ -24,6 +24,78 @@ constexpr const char* kMoveKey = "Move";
 constexpr const char* kLastSecondsKey = "LastSeconds";
 constexpr const char* kThresholdKey = "Threshold";
 
+// Whether `text` is a group of an IPv6 address: one to four hexadecimal digits.
+bool IsHexGroup(std::string_view text) {
+    return !text.empty() && text.size() <= 4 &&
+           text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+// Whether `text` is an IPv4 address written as four decimals from 0 to 255.
+bool IsDottedQuad(std::string_view text) {
+    for (int part = 0; part < 4; ++part) {
+        const auto dot = text.find('.');
+        if ((part < 3) == (dot == std::string_view::npos)) {
+            return false;
+        }
+        const std::string_view number = text.substr(0, dot);
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || number.size() > 3 || error != std::errc{} ||
+            end != number.data() + number.size() || value > 255) {
+            return false;
+        }
+        text = part < 3 ? text.substr(dot + 1) : std::string_view{};
+    }
+    return true;
+}
+
+// The number of 16-bit groups `text` ("1:2:3", "" for none) holds, or -1 when it is not a run of
+// groups separated by single colons; an IPv4 address counts two and may only come last when
+// `last`.
+int GroupCount(std::string_view text, bool last) {
+    if (text.empty()) {
+        return 0;
+    }
+    int groups = 0;
+    for (;;) {
+        const auto colon = text.find(':');
+        const std::string_view group = text.substr(0, colon);
+        if (colon == std::string_view::npos) {
+            if (last && IsDottedQuad(group)) {
+                return groups + 2;
+            }
+            return IsHexGroup(group) ? groups + 1 : -1;
+        }
+        if (!IsHexGroup(group)) {
+            return -1;
+        }
+        ++groups;
+        text = text.substr(colon + 1);
+    }
+}
+
+// Whether `text` is an IPv6 address in its text form (RFC 4291, 2.2): eight groups, or fewer with
+// one "::" standing for the groups of zeros left out, the last two possibly an IPv4 address; a
+// zone after '%' (fe80::1%eth0) is allowed.
+bool IsIpv6Address(std::string_view text) {
+    if (const auto percent = text.find('%'); percent != std::string_view::npos) {
+        if (percent + 1 == text.size()) {
+            return false;
+        }
+        text = text.substr(0, percent);
+    }
+    const auto gap = text.find("::");
+    if (gap == std::string_view::npos) {
+        return GroupCount(text, true) == 8;
+    }
+    const std::string_view before = text.substr(0, gap);
+    const std::string_view after = text.substr(gap + 2);
+    const int first = GroupCount(before, false);
+    const int second = GroupCount(after, true);
+    return first >= 0 && second >= 0 && first + second <= 7;
+}
+
 auto NumberWithin(double low, double high) {
     return [low, high](std::string_view text) { return SettingNumberWithin(text, low, high); };
 }
@@ -138,10 +210,11 @@ std::optional<HamlibAddress> ParseHamlibAddress(std::string_view text) {
         return std::nullopt;
     }
     std::string_view host = text.substr(0, colon);
-    // An IPv6 address is written in brackets, so that its own colons are not the port's.
+    // An IPv6 address is written in brackets, so that its own colons are not the port's; written
+    // bare (::1:4533), the last colon is the port's when what stands before it is an address.
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
-    } else if (host.find(':') != std::string_view::npos) {
+    } else if (host.find(':') != std::string_view::npos && !IsIpv6Address(host)) {
         return std::nullopt;
     }
     const auto port = SettingPort(text.substr(colon + 1));

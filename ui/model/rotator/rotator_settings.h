@@ -73,8 +73,9 @@ std::optional<std::string> RotatorSettingsProblem(const RotatorSettings& setting
 std::map<std::string, std::string> RotatorSettingsValues(const RotatorSettings& settings);
 
 // A Hamlib daemon's address (rotctld, rigctld) written HOST:PORT ("127.0.0.1:4533",
-// "shack-pi:4533", "[::1]:4533"); none when the host is empty or the port is not a whole number
-// from 1 to 65535.
+// "shack-pi:4533", "[::1]:4533", or an IPv6 address without brackets, "::1:4533", the last colon
+// then the port's); none when the host is empty or the port is not a whole number from 1 to
+// 65535.
 struct HamlibAddress {
     std::string Host;
     int Port = 0;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/desktop/ini_settings_file.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <QSettings>
 #include <QString>
@@ -22,32 +26,118 @@ QString FileName(const std::filesystem::path& file) {
     return QStringOf(file);
 }
 
+// The most group names a refusal lists, and the longest name taken for one: a file many times
+// the program's size may hold anything, and the message must stay readable.
+constexpr std::size_t kMostGroupsNamed = 12;
+constexpr std::size_t kLongestGroupName = 64;
+
+// The names of the groups ("[Rotator]" lines) of an INI file, in the order they first come, read
+// in blocks so that a file of any size costs only the names; at most kMostGroupsNamed of them,
+// `more` set when there are others.
+std::vector<std::string> GroupNames(const std::filesystem::path& file, bool& more) {
+    std::vector<std::string> names;
+    more = false;
+    std::ifstream in(file, std::ios::binary);
+    enum class Place { LineStart, Name, RestOfLine } place = Place::LineStart;
+    std::string name;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        for (const char c : std::string_view(block, static_cast<std::size_t>(in.gcount()))) {
+            if (c == '\n') {
+                place = Place::LineStart;
+                continue;
+            }
+            switch (place) {
+                case Place::LineStart:
+                    if (c == '[') {
+                        name.clear();
+                        place = Place::Name;
+                    } else if (c != ' ' && c != '\t' && c != '\r') {
+                        place = Place::RestOfLine;
+                    }
+                    break;
+                case Place::Name:
+                    if (c == ']') {
+                        place = Place::RestOfLine;
+                        if (name.empty() || std::ranges::find(names, name) != names.end()) {
+                            break;
+                        }
+                        if (names.size() == kMostGroupsNamed) {
+                            more = true;
+                            return names;
+                        }
+                        names.push_back(name);
+                    } else if (name.size() < kLongestGroupName) {
+                        name += c;
+                    } else {
+                        place = Place::RestOfLine;
+                    }
+                    break;
+                case Place::RestOfLine:
+                    break;
+            }
+        }
+    }
+    return names;
+}
+
+// "the groups [Rotator], [Windows] take" for the refusal of a file too large to be read.
+std::string DroppedGroupsText(const std::filesystem::path& file) {
+    bool more = false;
+    const std::vector<std::string> names = GroupNames(file, more);
+    if (names.empty()) {
+        return "no group of it is read: the rotator settings and the places of the windows take";
+    }
+    std::string text = names.size() == 1 ? "its group " : "its groups ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "[" : ", [") + names[i] + "]";
+    }
+    return text + (more ? " and more take" : " take");
+}
+
 }  // namespace
 
-std::optional<std::string> IniSettingsFile::Refusal() const {
+namespace {
+
+enum class FileUse { Used, NotRegular, TooLarge };
+
+// Whether the file is used. A missing file is: a first start, every setting has its default.
+FileUse UseOf(const std::filesystem::path& file) {
     std::error_code error;
-    const auto status = std::filesystem::status(file_, error);
+    const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) {
-        return std::nullopt;  // a first start: every setting has its default
+        return FileUse::Used;
     }
     // A device or FIFO under the name would be read without end (or never), and replaced.
     if (!std::filesystem::is_regular_file(status)) {
-        return "The settings file " + Utf8Text(file_) +
-               " is not a regular file and is not used: the rotator settings and the places of "
-               "the windows take their defaults and are not saved.";
+        return FileUse::NotRegular;
     }
-    const std::uintmax_t bytes = std::filesystem::file_size(file_, error);
-    if (error || bytes <= kMostSettingsBytes) {
-        return std::nullopt;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return error || bytes <= kMostSettingsBytes ? FileUse::Used : FileUse::TooLarge;
+}
+
+}  // namespace
+
+std::optional<std::string> IniSettingsFile::Refusal() const {
+    switch (UseOf(file_)) {
+        case FileUse::Used:
+            return std::nullopt;
+        case FileUse::NotRegular:
+            return "The settings file " + Utf8Text(file_) +
+                   " is not a regular file and is not used: the rotator settings and the places "
+                   "of the windows take their defaults and are not saved.";
+        case FileUse::TooLarge:
+            break;
     }
+    // Its groups by name, so that the operator knows what is lost before shortening it.
     return "The settings file " + Utf8Text(file_) +
-           " is larger than 1 MB and is not used: the rotator settings and the places of the "
-           "windows take their defaults and are not saved.  Shorten or remove the file.";
+           " is larger than 1 MB and is not used: " + DroppedGroupsText(file_) +
+           " their defaults and are not saved.  Shorten or remove the file.";
 }
 
 std::map<std::string, std::string> IniSettingsFile::ReadGroup(std::string_view group) const {
     std::map<std::string, std::string> values;
-    if (Refusal()) {
+    if (UseOf(file_) != FileUse::Used) {
         return values;
     }
     QSettings settings(FileName(file_), QSettings::IniFormat);

@@ -11,14 +11,14 @@
 
 #include <QString>
 
+#include "ui/model/desktop/own_files.h"
+
 // A settings file of the program in INI form, beside VELMORANT.DAT in the working folder
 // (VELMORANT.INI), read and written a group at a time ([Rotator], [Radio], [Windows]).
 // QSettings does the reading and the writing; it writes through a temporary file renamed over
 // the old one (QSaveFile, atomic sync required), so a reader never sees half a file.
 
 namespace velmorant {
-
-inline constexpr const char* kSettingsFileName = "VELMORANT.INI";
 
 // The largest settings file read, in bytes (1 MiB). The program writes a few hundred bytes; a
 // file many times that size is not the program's (QSettings would parse all of it at every STOP
@@ -29,9 +29,9 @@ class IniSettingsFile {
   public:
     explicit IniSettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // Why the file is not used, when it is larger than kMostSettingsBytes or no regular file (a
-    // FIFO, a device): it is then neither read (every group reads as missing, so the defaults
-    // hold) nor written.
+    // Why the file is not used, when it is larger than kMostSettingsBytes (the text names the
+    // groups in it, which keep their defaults) or no regular file (a FIFO, a device): it is then
+    // neither read (every group reads as missing, so the defaults hold) nor written.
     std::optional<std::string> Refusal() const;
 
     // The keys of a group with their texts as written in the file; empty when the file or the

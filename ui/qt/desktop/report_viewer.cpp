@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QTextDocumentFragment>
 
 #include "stations/text_file.h"
+#include "ui/model/desktop/own_files.h"
 #include "ui/qt/desktop/qt_path.h"
 #include "ui_frmReport.h"
 
@@ -98,6 +100,10 @@ void ReportViewer::CopyText() {
 }
 
 WriteResult ReportViewer::SaveCopy(const QString& file) const {
+    // The report lies in the working folder: a copy never takes the place of its own files.
+    if (auto refusal = OwnFileRefusal(PathOf(QFileInfo(file_).absolutePath()), PathOf(file))) {
+        return WriteResult{WriteResult::Kind::Failed, std::move(*refusal)};
+    }
     // The careful writer: a regular file is replaced whole, a device or FIFO written in place.
     return WriteTextFile(PathOf(file), std::string_view(bytes_.constData(),
                                                         static_cast<std::size_t>(bytes_.size())));

@@ -29,7 +29,8 @@ class ReportViewer : public QWidget {
     // and nothing changed, when it cannot be read.
     bool Open(const QString& file, const QString& note);
     // Writes the report as it was read, byte for byte, to `file` (a regular file replaced whole);
-    // the system's reason when that failed.
+    // the system's reason when that failed. One of the own files of the report's folder (the
+    // working folder: CALL3.TXT, VELMORANT.DAT, ...) is refused, and left as it was.
     WriteResult SaveCopy(const QString& file) const;
     // Prints the report on `printer`, in the window's monospaced font.
     void Print(QPrinter& printer) const;

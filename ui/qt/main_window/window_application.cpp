@@ -8,6 +8,7 @@
 #include "run/realtime/real_time_frame.h"
 #include "stations/station_list.h"
 #include "stations/text_file.h"
+#include "ui/model/desktop/own_files.h"
 #include "ui/model/wsjtx/wsjtx_display.h"
 #include "ui/qt/desktop/qt_path.h"
 #include "ui/qt/desktop/working_folder.h"
@@ -70,7 +71,7 @@ WindowApplication::WindowApplication(std::filesystem::path folder, LaunchActions
         viewers_->CloseAll();
         windows_->close();
     };
-    windows_ = std::make_unique<WindowsView>(windowsModel_, std::move(chooseFile));
+    windows_ = std::make_unique<WindowsView>(windowsModel_, folder_, std::move(chooseFile));
     model_.Hooks.OpenWindows = [this] {
         if (!windows_->isVisible()) {
             placer_->PlaceWindows();
@@ -96,7 +97,7 @@ WindowApplication::WindowApplication(std::filesystem::path folder, LaunchActions
     };
     // Other programs (a rotator controller) read this file at any moment: it is replaced whole.
     model_.RealTime.WriteAzEl = [this](const std::string& line) {
-        return ReplaceTextFile(folder_ / "QVAZEL.DAT", line + "\r\n");
+        return ReplaceTextFile(folder_ / kAzElFileName, line + "\r\n");
     };
     model_.Hooks.CloseRunFilesAndHideRealTime = [this] {
         SaveWindowPlaces();

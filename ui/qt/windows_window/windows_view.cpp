@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 
+#include "ui/model/desktop/own_files.h"
 #include "ui/model/windows_window/windows_window_model.h"
 #include "ui/qt/desktop/qt_path.h"
 #include "ui/qt/windows_window/calendar_painter.h"
@@ -31,9 +32,11 @@ QString DialogChoice(QWidget* parent, const QString& caption, const QString& fil
 
 }  // namespace
 
-WindowsView::WindowsView(WindowsWindowModel& model, FileChooser chooseFile, QWidget* parent)
+WindowsView::WindowsView(WindowsWindowModel& model, std::filesystem::path folder,
+                         FileChooser chooseFile, QWidget* parent)
     : QWidget(parent),
       model_(model),
+      folder_(std::move(folder)),
       chooseFile_(std::move(chooseFile)),
       form_(new Ui::frmWindows),
       table_(new WindowsTableModel(model, this)) {
@@ -105,7 +108,8 @@ void WindowsView::SaveChart(const QString& suffix) {
     if (!model_.Chart()) {
         return;
     }
-    const QString name = ChosenFile("Save the chart", PictureFilter(suffix), suffix);
+    const QString name =
+        ChosenFile("Save the chart", PictureFilter(suffix), suffix, form_->lblChartReading);
     if (name.isEmpty()) {
         return;
     }
@@ -145,7 +149,8 @@ void WindowsView::SaveCalendar(const QString& suffix) {
     if (model_.Calendar().empty()) {
         return;
     }
-    const QString name = ChosenFile("Save the calendar", PictureFilter(suffix), suffix);
+    const QString name =
+        ChosenFile("Save the calendar", PictureFilter(suffix), suffix, form_->lblCalendarStatus);
     if (name.isEmpty()) {
         return;
     }
@@ -155,10 +160,16 @@ void WindowsView::SaveCalendar(const QString& suffix) {
 }
 
 QString WindowsView::ChosenFile(const QString& caption, const QString& filter,
-                                const QString& suffix) {
+                                const QString& suffix, QLabel* status) {
     QString name = chooseFile_(caption, filter);
     if (!name.isEmpty() && !name.endsWith("." + suffix, Qt::CaseInsensitive)) {
         name += "." + suffix;
+    }
+    if (!name.isEmpty()) {
+        if (const auto refusal = OwnFileRefusal(folder_, PathOf(name))) {
+            status->setText("Not saved: " + QString::fromStdString(*refusal));
+            return {};
+        }
     }
     return name;
 }
@@ -219,7 +230,8 @@ void WindowsView::ShowPassState() {
 }
 
 void WindowsView::SaveCsv() {
-    const QString name = ChosenFile("Save the windows", "CSV table (*.csv)", "csv");
+    const QString name =
+        ChosenFile("Save the windows", "CSV table (*.csv)", "csv", form_->lblWindowsStatus);
     if (name.isEmpty()) {
         return;
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
+#include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -28,8 +30,10 @@ class WindowsView : public QWidget {
     // name cancels. The desktop's file dialog by default (tests record).
     using FileChooser = std::function<QString(const QString& caption, const QString& filter)>;
 
-    explicit WindowsView(WindowsWindowModel& model, FileChooser chooseFile = {},
-                         QWidget* parent = nullptr);
+    // `folder` is the program's working folder, whose own files (VELMORANT.DAT, CALL3.TXT, ...)
+    // a picture or table is never saved over.
+    explicit WindowsView(WindowsWindowModel& model, std::filesystem::path folder,
+                         FileChooser chooseFile = {}, QWidget* parent = nullptr);
     ~WindowsView() override;
 
     // Shows the window in front with the chart of the main window as it stands.
@@ -46,8 +50,10 @@ class WindowsView : public QWidget {
     void SaveChart(const QString& suffix);
     void RefreshCalendar();
     void SaveCalendar(const QString& suffix);
-    // The file name the operator chose, ending in `.suffix`; empty when cancelled.
-    QString ChosenFile(const QString& caption, const QString& filter, const QString& suffix);
+    // The file name the operator chose, ending in `.suffix`; empty when cancelled, or when it
+    // names one of the working folder's own files (`status` then says so).
+    QString ChosenFile(const QString& caption, const QString& filter, const QString& suffix,
+                       QLabel* status);
     void StartPass();
     void PollPass();
     void ShowPassState();
@@ -55,6 +61,7 @@ class WindowsView : public QWidget {
     void ChooseRow(int shownRow);
 
     WindowsWindowModel& model_;
+    std::filesystem::path folder_;
     FileChooser chooseFile_;
     Ui::frmWindows* form_;
     WindowsTableModel* table_;
