@@ -136,6 +136,10 @@ class MainWindowModel : public MainWindowControls {
     void cmdLocatorDXCalc_Click();
     void cmdAddHome_Click();
     void cmdAddDX_Click();
+    // A callsign box changed: the notes of the station found before go when it now names
+    // another callsign or none (with the status line of that find).
+    void txtCallsignHome_Change();
+    void txtCallsignDX_Change();
 
     // --- Keyboard automation of the station boxes, HELP, EXIT and the timer. ---
 
