@@ -18,6 +18,8 @@ namespace velmorant {
 
 namespace {
 
+constexpr long kMinutesPerDay = 1440;
+
 // The planning walk's instants summed up date by date. It follows the report's line layout to
 // know which instants print a line; where the maximum degradation cuts a date short it keeps the
 // walk going (the rest of the date prints nothing, as in the report) so that the whole grid is
@@ -51,7 +53,6 @@ class CalendarOutput : public PlanningOutput {
     long gridInstant_ = -1;        // the instant last seen
     long lastPrinted_ = -2;        // the instant of the last line printed
     long lastPrintedMinutes_ = 0;  // its minutes since 0000 of the first date
-    std::size_t windowDay_ = 0;    // the date the open window started on
 };
 
 void CalendarOutput::StartMoonDay(const MoonReportDay& day) {
@@ -108,11 +109,15 @@ bool CalendarOutput::WriteMoonInstant(const MoonReportInstant& instant) {
         std::min(day.DegradationMin.value_or(instant.Degradation), instant.Degradation);
     if (params_.BothStations) {
         const long minutes =
-            static_cast<long>(days_.size() - 1) * 1440 + MinutesOfDay(instant.UtcHHMM);
+            static_cast<long>(days_.size() - 1) * kMinutesPerDay + MinutesOfDay(instant.UtcHHMM);
+        // The step from the window's previous instant, split at each midnight it crosses.
         if (gridInstant_ == lastPrinted_ + 1) {
-            *days_[windowDay_].WindowMinutes += static_cast<int>(minutes - lastPrintedMinutes_);
-        } else {
-            windowDay_ = days_.size() - 1;
+            for (long from = lastPrintedMinutes_; from < minutes;) {
+                const long date = from / kMinutesPerDay;
+                const long to = std::min(minutes, (date + 1) * kMinutesPerDay);
+                *days_[static_cast<std::size_t>(date)].WindowMinutes += static_cast<int>(to - from);
+                from = to;
+            }
         }
         lastPrinted_ = gridInstant_;
         lastPrintedMinutes_ = minutes;

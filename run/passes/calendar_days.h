@@ -26,9 +26,9 @@ struct CalendarDay {
     // Minutes of the date's grid (0000 to 2400) in runs of consecutive instants at which the
     // Moon stands within Home's elevation limits (a lone instant counts nothing).
     int HomeMinutes = 0;
-    // With both stations displayed: the minutes of the mutual windows that start on the date (a
-    // window that runs past midnight counts whole on its first date), as the windows pass
-    // gives their lengths. Nothing otherwise.
+    // With both stations displayed: the minutes of the mutual windows between the date's 00:00
+    // and 24:00 UTC (a window that runs past midnight counts its part on each date; the windows
+    // pass gives it whole, from its start). Nothing otherwise.
     std::optional<int> WindowMinutes;
     // dB: the lowest degradation among the lines the planning report prints for the date;
     // nothing when it prints none.

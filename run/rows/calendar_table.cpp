@@ -27,7 +27,7 @@ void WriteRows(std::span<const CalendarDay> days, ReportSink& sink, DataFormat f
     std::vector<std::string> columns = {"date", "distance_km", "declination_deg",
                                         "sun_moon_angle_deg", "home_hours"};
     if (windows) {
-        columns.emplace_back("window_hours");
+        columns.emplace_back("window_hours_within_date");
     }
     columns.insert(columns.end(), {"degradation_min_db", "phase_mark", "grade"});
     DataRows rows(sink, format, columns);
@@ -79,6 +79,10 @@ void WriteText(std::span<const CalendarDay> days, ReportSink& sink) {
         std::string text = line;
         text.erase(text.find_last_not_of(' ') + 1);
         sink.WriteLine(text);
+    }
+    if (windows) {
+        sink.WriteLine("");
+        sink.WriteLine(kCalendarWindowLegend);
     }
 }
 

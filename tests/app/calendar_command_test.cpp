@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `velmorant calendar` end to end: each date's lowest degradation is the lowest of `plan`'s rows
-// for that date, its window hours the sum of the `windows` lengths that start on it, Home's
+// for that date, its window hours the parts of the `windows` that fall on it, Home's
 // hours the runs of a Home-only report without filters; the phase marks, the refusals and an
 // output left whole.
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,11 +45,33 @@ std::vector<std::map<std::string, std::string>> CsvRecords(const std::string& te
     return records;
 }
 
+// Minutes since 1970-01-01 00:00 UTC of a windows row's date ("2026-12-10") and time ("23:45").
+long MinutesOf(const std::string& date, const std::string& time) {
+    const std::chrono::year_month_day day{
+        std::chrono::year{std::stoi(date.substr(0, 4))},
+        std::chrono::month{static_cast<unsigned>(std::stoi(date.substr(5, 2)))},
+        std::chrono::day{static_cast<unsigned>(std::stoi(date.substr(8, 2)))}};
+    const long days = std::chrono::sys_days{day}.time_since_epoch().count();
+    return days * 1440 + std::stol(time.substr(0, 2)) * 60 + std::stol(time.substr(3, 2));
+}
+
+// The last of `days` dates from `first` ("2026-12-22"), as YYYY-MM-DD.
+std::string LastDateOf(const std::string& first, int days) {
+    const long midnight = MinutesOf(first, "00:00") / 1440 + days - 1;
+    const std::chrono::year_month_day last{std::chrono::sys_days{std::chrono::days{midnight}}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(last.year()),
+                  static_cast<unsigned>(last.month()), static_cast<unsigned>(last.day()));
+    return text;
+}
+
 struct CalendarCase {
     const char* Name;
     const char* Dx;
     int Increment;
     std::vector<std::string> Settings;
+    const char* Start = "2026-12-10";
+    bool PastMidnight = false;  // some window runs from one date into the next
 };
 
 const CalendarCase kCases[] = {
@@ -58,6 +82,8 @@ const CalendarCase kCases[] = {
      5,
      {"--set", "txtAZMIN=90", "--set", "txtAZMAX=270", "--set", "txtMaxDegradation=6.5", "--set",
       "txtOutputLines=25"}},
+    // Full Moon on the 24th: the windows run from the afternoon into the next morning.
+    {"full_moon_past_midnight", "DK3VX", 7, {}, "2026-12-22", true},
 };
 
 void PrintTo(const CalendarCase& c, std::ostream* os) {
@@ -78,13 +104,13 @@ TEST_P(CalendarPairTest, DegradationAndWindowHoursArePlansAndWindowsOwn) {
     };
 
     const CommandResult calendar =
-        folder.Run("calendar", with({"--start", "2026-12-10", "--days", "4", "--format", "csv"}));
+        folder.Run("calendar", with({"--start", c.Start, "--days", "4", "--format", "csv"}));
     ASSERT_EQ(calendar.Exit, 0) << calendar.Err;
     const auto days = CsvRecords(calendar.Out);
     ASSERT_EQ(days.size(), 4u) << calendar.Out;
 
     const CommandResult plan = folder.Run(
-        "plan", with({"--start", "2026-12-10", "--end", "2026-12-13", "--format", "csv"}));
+        "plan", with({"--start", c.Start, "--end", LastDateOf(c.Start, 4), "--format", "csv"}));
     ASSERT_EQ(plan.Exit, 0) << plan.Err;
     std::map<std::string, double> lowest;
     std::map<std::string, std::string> lowestText;
@@ -98,21 +124,43 @@ TEST_P(CalendarPairTest, DegradationAndWindowHoursArePlansAndWindowsOwn) {
     }
 
     const CommandResult windows =
-        folder.Run("windows", with({"--start", "2026-12-10", "--days", "4", "--format", "csv"}));
+        folder.Run("windows", with({"--start", c.Start, "--days", "4", "--format", "csv"}));
     ASSERT_EQ(windows.Exit, 0) << windows.Err;
-    std::map<std::string, double> windowMinutes;
+    // Each date counts the part of every window between its 00:00 and 24:00 UTC.
+    std::map<std::string, long> windowMinutes;
+    bool pastMidnight = false;
     for (const auto& row : CsvRecords(windows.Out)) {
-        windowMinutes[row.at("start_date")] += std::stod(row.at("length_min"));
+        const long start = MinutesOf(row.at("start_date"), row.at("start_utc"));
+        const long end = MinutesOf(row.at("end_date"), row.at("end_utc"));
+        EXPECT_EQ(end - start, std::stol(row.at("length_min")));
+        pastMidnight = pastMidnight || row.at("start_date") != row.at("end_date");
+        for (const auto& day : days) {
+            const long midnight = MinutesOf(day.at("date"), "00:00");
+            windowMinutes[day.at("date")] +=
+                std::max(0L, std::min(end, midnight + 1440) - std::max(start, midnight));
+        }
     }
 
     bool anyWindow = false;
     for (const auto& day : days) {
         const std::string& date = day.at("date");
         EXPECT_EQ(day.at("degradation_min_db"), lowestText[date]) << date;
-        EXPECT_DOUBLE_EQ(std::stod(day.at("window_hours")), windowMinutes[date] / 60.0) << date;
+        EXPECT_DOUBLE_EQ(std::stod(day.at("window_hours_within_date")),
+                         static_cast<double>(windowMinutes[date]) / 60.0)
+            << date;
         anyWindow = anyWindow || windowMinutes[date] > 0;
     }
     EXPECT_TRUE(anyWindow);
+    EXPECT_EQ(pastMidnight, c.PastMidnight);
+
+    // The text says which rule its window column follows.
+    const CommandResult text =
+        folder.Run("calendar", with({"--start", c.Start, "--days", "4", "--output", "-"}));
+    ASSERT_EQ(text.Exit, 0) << text.Err;
+    EXPECT_NE(
+        text.Out.find("WINDOW: the mutual windows' hours within each date, 00:00 to 24:00 UTC"),
+        std::string::npos)
+        << text.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CalendarPairTest, testing::ValuesIn(kCases),
@@ -134,7 +182,7 @@ TEST(CalendarCommand, HomeHoursAreTheRunsOfAHomeOnlyReport) {
     ASSERT_EQ(calendar.Exit, 0) << calendar.Err;
     const auto days = CsvRecords(calendar.Out);
     ASSERT_EQ(days.size(), 3u);
-    EXPECT_EQ(days.front().count("window_hours"), 0u) << "no DX, no window column";
+    EXPECT_EQ(days.front().count("window_hours_within_date"), 0u) << "no DX, no window column";
 
     std::vector<std::string> planArgs = {"--start",    "2026-12-10", "--end",
                                          "2026-12-12", "--output",   "-"};
@@ -314,7 +362,9 @@ TEST(CalendarCommand, RefusesBadInputNamingTheOptionAndKeepsTheEarlierOutput) {
     const CommandResult written = folder.Run(
         "calendar", {"--start", "2026-12-10", "--days", "2", "--output", earlier.string()});
     ASSERT_EQ(written.Exit, 0) << written.Err;
-    EXPECT_EQ(LinesOf(ReadWhole(earlier)).size(), 3u + 2u);
+    // Three lines of head, two dates, and the window column's legend after a blank line (the
+    // saved defaults display DX).
+    EXPECT_EQ(LinesOf(ReadWhole(earlier)).size(), 3u + 2u + 2u);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/window_fixture.h"
@@ -120,6 +122,44 @@ TEST_F(DateFields, AYearBeyondSixteenBitsLeavesTheDatesAsTheyAre) {
     EXPECT_EQ(window.txtYearEnd.Text, "99999");
     ASSERT_TRUE(window.Click("txtYearStart").Ok);
     ExpectEnd(5, 9, "2016");
+}
+
+// A date the checks move, or a typed day or month that names no item, is said in the status
+// line, naming the field and what was done; a choice that moves nothing says nothing.
+TEST_F(DateFields, AMovedOrRefusedDateSaysSoInTheStatusLine) {
+    const struct {
+        const char* Name;
+        std::function<void()> Action;
+        const char* Status;
+    } cases[] = {
+        {"start after the end", [this] { Choose("cboMonthStart", 4); },
+         "The start date came after the end date: the end date is now MAY 10, 2016."},
+        {"end before the start", [this] { Choose("cboDayEnd", 4); },
+         "The end date came before the start date: the end date is now MAR 5, 2017."},
+        {"end year typed before the start, then RUN",
+         [this] {
+             Type("txtYearEnd", "2015");
+             window.cmdRUN_Click();
+         },
+         "The end date came before the start date: the end date is now MAR 10, 2016."},
+        {"day past the month's end",
+         [this] {
+             Choose("cboDayEnd", 30);
+             Choose("cboMonthEnd", 3);
+         },
+         "End day 31 is past the end of the month: the end day is now 30."},
+        {"typed day that does not exist", [this] { window.EnterText("cboDayStart", "32"); },
+         "Start day \"32\" names no day: it stays 10."},
+        {"typed month that does not exist", [this] { window.EnterText("cboMonthEnd", "Mrz"); },
+         "End month \"Mrz\" names no month: it stays Mar."},
+        {"an end after the start", [this] { Choose("cboDayEnd", 20); }, ""},
+    };
+    for (const auto& c : cases) {
+        window.cmdRESTART_Click();
+        c.Action();
+        EXPECT_EQ(window.txtDateCalc.Text, c.Status) << c.Name;
+        EXPECT_EQ(window.txtDateCalc.Visible, *c.Status != '\0') << c.Name;
+    }
 }
 
 }  // namespace

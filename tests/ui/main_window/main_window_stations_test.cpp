@@ -209,8 +209,10 @@ TEST_F(StationsTest, AClosestMatchIsOfferedAsANewStationNeverReplaced) {
     window.cmdAddHome_Click();
     ASSERT_EQ(dialog.requests.size(), 2u);
     EXPECT_FALSE(dialog.requests[1].ExistingStation);
-    // The closest match left its notes in the row, and they go with the new station.
-    EXPECT_EQ(list.text, CommentBlock() + stored + "VK9X/DL1ABCDE/P2,JO01aa,x\r\nZZZZZZ\r\n");
+    // The closest match left its notes in the row, but typing another callsign took them away:
+    // the new station is offered with the default notes.
+    EXPECT_EQ(list.text,
+              CommentBlock() + stored + "VK9X/DL1ABCDE/P2,JO01aa,,EME,,,,\r\nZZZZZZ\r\n");
 }
 
 // The list changes while the dialog is open (a second copy of the program, an edit by hand):
@@ -421,6 +423,63 @@ TEST_F(StationsTest, TheCalculationButtonWritesBackWholeNumbers) {
         EXPECT_EQ(after, c.CoordinatesAfter) << c.Locator;
         EXPECT_EQ(messages.shown.empty() ? "" : messages.shown[0].Title, c.MessageTitle)
             << c.Locator;
+    }
+}
+
+// Notes belong to the callsign the lookup found: whatever leaves the row naming another
+// station takes them away, with the status line of that find; the same callsign keeps them.
+TEST_F(StationsTest, NotesGoWhenTheRowNamesAnotherStation) {
+    const std::string found = "Exact Match Found - Record # 21";
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        const char* Notes;
+        std::string Status;
+    } cases[] = {
+        {"callsign emptied, locator calculated",
+         [this] {
+             window.PutText(window.txtCallsignDX, "");
+             window.PutText(window.txtLocatorDX, "JN58td");
+             window.cmdLocatorDXCalc_Click();
+         },
+         "", ""},
+        {"another callsign typed", [this] { window.PutText(window.txtCallsignDX, "G4XY"); }, "",
+         ""},
+        {"same callsign retyped, locator calculated",
+         [this] {
+             window.PutText(window.txtCallsignDX, "w1xyz ");
+             window.PutText(window.txtLocatorDX, "");
+             window.cmdLocatorDXCalc_Click();
+         },
+         "1kW", found},
+        {"the Home callsign changed", [this] { window.PutText(window.txtCallsignHome, "G4XYZ"); },
+         "1kW", found},
+        {"a listed station chosen",
+         [this] {
+             window.ShowFoundStation(kDXRow, {"K1ABC", "FN42mm", "", 20});
+         },
+         "", ""},
+        {"WSJT-X works a station not listed",
+         [this] {
+             window.TakeWsjtxStations({"ZL9ZZZ", "RE78", ""});
+         },
+         "", "DX from WSJT-X: ZL9ZZZ RE78"},
+        {"WSJT-X works a listed station",
+         [this] {
+             window.TakeWsjtxStations({"G4XYZ", "", ""});
+         },
+         "70cm, dish 3m", "DX from WSJT-X: G4XYZ"},
+    };
+    for (const auto& c : cases) {
+        window.PutText(window.txtCallsignDX, "W1XYZ");
+        window.cmdDXLookup_Click();
+        ASSERT_EQ(window.txtNotesDX.Text, "1kW");
+        ASSERT_EQ(window.txtDateCalc.Text, found);
+        c.Change();
+        EXPECT_EQ(window.txtNotesDX.Text, c.Notes) << c.Name;
+        EXPECT_EQ(window.txtDateCalc.Text, c.Status) << c.Name;
+        EXPECT_EQ(window.txtDateCalc.Visible, !c.Status.empty()) << c.Name;
+        EXPECT_EQ(window.Inputs().DX.Notes, c.Notes) << c.Name << ": what the report prints";
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The date checks of the main window: a day is cut back to its month, the end date is never
-// left before the start date, and both dates start at today.
+// left before the start date, and both dates start at today. What a check changes, and a typed
+// text that names no day or month, the status line says: the operator may not see a list move.
 //
 // A year (or a typed day or month) that does not fit a 16-bit integer cannot be checked: the
 // check then leaves every date control as it is, and the run refuses the value later.
@@ -11,6 +12,7 @@
 
 #include "core/common/numeric.h"
 #include "run/leading_number.h"
+#include "run/report/report_text.h"
 #include "ui/model/defaults/stored_numbers.h"
 #include "ui/model/main_window/main_window_model.h"
 #include "ui/model/planning/date_rules.h"
@@ -31,7 +33,52 @@ std::optional<std::int16_t> ChosenOrTyped(const ComboBox& box) {
     return NumberOf(box.Text);
 }
 
+// The status line's words for a date the checks moved to year, month, day.
+std::string MovedNote(std::string_view what, int year, int month, int day) {
+    return std::string(what) + ": the end date is now " + DateText(year, month, day) + ".";
+}
+
+// The words for the start or the end day cut back to the last of its month.
+std::string CutBackNote(bool start, int chosen, int day) {
+    return std::string(start ? "Start" : "End") + " day " + std::to_string(chosen) +
+           " is past the end of the month: the " + (start ? "start" : "end") + " day is now " +
+           std::to_string(day) + ".";
+}
+
 }  // namespace
+
+void MainWindowModel::DateNote(std::string text) {
+    PutText(txtDateCalc, text);
+    Show(txtDateCalc, true);
+    dateNote_ = std::move(text);
+}
+
+void MainWindowModel::NoteUnnamedDateItem(std::string_view control, std::string_view typed) {
+    const struct {
+        std::string_view Control;
+        const char* Field;
+        const char* Kind;
+        const ComboBox MainWindowControls::*List;
+    } fields[] = {
+        {"cboMonthStart", "Start month", "month", &MainWindowControls::cboMonthStart},
+        {"cboDayStart", "Start day", "day", &MainWindowControls::cboDayStart},
+        {"cboMonthEnd", "End month", "month", &MainWindowControls::cboMonthEnd},
+        {"cboDayEnd", "End day", "day", &MainWindowControls::cboDayEnd},
+    };
+    for (const auto& field : fields) {
+        if (field.Control != control) {
+            continue;
+        }
+        const ComboBox& list = this->*field.List;
+        std::string kept = "nothing is chosen";
+        if (list.SelectedIndex >= 0) {
+            const std::string& item = list.Items[static_cast<std::size_t>(list.SelectedIndex)];
+            kept = "it stays " + item.substr(item.find_first_not_of(' '));
+        }
+        DateNote(std::string(field.Field) + " \"" + std::string(typed) + "\" names no " +
+                 field.Kind + ": " + kept + ".");
+    }
+}
 
 // Steps 1 to 6 of the start-date check: clamps the start day, rewrites the start year as a
 // plain integer and records the start date. Returns false, changing nothing, when the start
@@ -44,6 +91,9 @@ bool MainWindowModel::StartDateSteps() {
         return false;
     }
     const int day = ClampDayToMonth(month, *typedDay, *year);
+    if (day != *typedDay) {
+        DateNote(CutBackNote(true, *typedDay, day));
+    }
     SelectItem(cboDayStart, day - 1);
     PutText(txtYearStart, std::to_string(*year));
     StartMonth = static_cast<std::int16_t>(month);
@@ -79,6 +129,8 @@ void MainWindowModel::cboDayStart_Click() {
     EndDate = DaysSince1970(*endYear, endMonth, endDay);
     if (StartDate > EndDate) {
         CopyStartToEnd(false);
+        DateNote(
+            MovedNote("The start date came after the end date", StartYear, StartMonth, StartDay));
     }
     cboDayEnd_Click();
 }
@@ -96,6 +148,9 @@ void MainWindowModel::cboDayEnd_Click() {
     }
     const int chosenDay = cboDayEnd.SelectedIndex >= 0 ? cboDayEnd.SelectedIndex + 1 : 1;
     const int day = ClampDayToMonth(*month, chosenDay, *endYear);
+    if (day != chosenDay) {
+        DateNote(CutBackNote(false, chosenDay, day));
+    }
     SelectItem(cboDayEnd, day - 1);
     EndMonth = *month;
     EndDay = static_cast<std::int16_t>(day);
@@ -108,6 +163,8 @@ void MainWindowModel::cboDayEnd_Click() {
         EndYear = static_cast<std::int16_t>(*endYear + 1);
         EndDate = DaysSince1970(EndYear, cboMonthEnd.SelectedIndex + 1, day);
         PutText(txtYearEnd, std::to_string(EndYear));
+        DateNote(MovedNote("The end date came before the start date", EndYear,
+                           cboMonthEnd.SelectedIndex + 1, day));
     }
 }
 

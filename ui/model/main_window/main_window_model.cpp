@@ -147,8 +147,9 @@ ActionResult MainWindowModel::EnterText(std::string_view control, std::string_vi
     }
     const int index = entry->TypedItem(target.Items, text);
     if (index < 0) {
-        // The box shows the chosen item again.
+        // The box shows the chosen item again, and the status line says why.
         Changed(&target);
+        NoteUnnamedDateItem(control, text);
         return ActionResult::Refused(Quote(text) + " is not an item of " + Quote(control) + ".");
     }
     const ActionResult chosen = ChooseItem(control, index);

@@ -136,6 +136,10 @@ class MainWindowModel : public MainWindowControls {
     void cmdLocatorDXCalc_Click();
     void cmdAddHome_Click();
     void cmdAddDX_Click();
+    // A callsign box changed: the notes of the station found before go when it now names
+    // another callsign or none (with the status line of that find).
+    void txtCallsignHome_Change();
+    void txtCallsignDX_Change();
 
     // --- Keyboard automation of the station boxes, HELP, EXIT and the timer. ---
 
@@ -249,6 +253,10 @@ class MainWindowModel : public MainWindowControls {
 
     // Date checks.
     bool StartDateSteps();
+    // Says in the status line what a date check changed or refused.
+    void DateNote(std::string text);
+    // A text typed into a date list named none of its items: the list keeps its item.
+    void NoteUnnamedDateItem(std::string_view control, std::string_view typed);
     void CopyStartToEnd(bool copyDayOnlyWhenChosen);
 
     const Clock& clock_;
@@ -260,6 +268,8 @@ class MainWindowModel : public MainWindowControls {
     // Which pair the range row shows, which program path the Text Editor place shows.
     bool showingTimeRange_ = false;
     bool showingPdfReader_ = false;
+    // The last note of a date check (see DateNote); RUN shows its own check's again after the run.
+    std::string dateNote_;
 
     WindowWriter writer_;
     StationWorkflow stations_;

@@ -9,7 +9,9 @@ namespace velmorant {
 void MainWindowModel::cmdRUN_Click() {
     SetCaption(cmdRUN, "RUNNING");
     // The end date is brought into line with the start date before anything is read.
+    dateNote_.clear();
     cboDayEnd_Click();
+    const std::string dateNote = dateNote_;
     RealTimeMode = cboOperation.Text == "Real-Time";
     if (RealTimeMode) {
         realTime_.Pass();
@@ -20,6 +22,10 @@ void MainWindowModel::cmdRUN_Click() {
     SetCaption(cmdRUN, "RUN");
     cmdStop_Click();
     Show(txtDateCalc, false);
+    // The progress line covered what the check did to the dates: the operator reads it now.
+    if (!dateNote.empty()) {
+        DateNote(dateNote);
+    }
     // The report or a refusal only once the window is idle: a message box must not stand in
     // front of a STOP button and a "Computing" line that no longer mean anything.
     planning_.Finish(result);

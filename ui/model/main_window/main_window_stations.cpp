@@ -24,6 +24,12 @@ void MainWindowModel::cmdAddHome_Click() {
 void MainWindowModel::cmdAddDX_Click() {
     stations_.Add(kDXRow);
 }
+void MainWindowModel::txtCallsignHome_Change() {
+    stations_.CallsignChanged(kHomeRow);
+}
+void MainWindowModel::txtCallsignDX_Change() {
+    stations_.CallsignChanged(kDXRow);
+}
 
 // The keys are the workflow's only while the ESC automation is switched on.
 void MainWindowModel::txtCallsignHome_KeyPress(int& key) {

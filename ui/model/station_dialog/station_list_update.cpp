@@ -79,7 +79,7 @@ void StationWorkflow::Add(const StationRow& row) {
     WindowWriter& writer = window_.Writer;
     writer.Show(Box(row.Notes), true);
     StationTexts station{Box(row.Callsign).Text, Box(row.Locator).Text, Box(row.Notes).Text};
-    UpdateStationList(station);
+    UpdateStationList(row, station);
     if (window_.EndRequested()) {
         return;
     }
@@ -118,7 +118,7 @@ bool StationWorkflow::Storable(StationTexts& station) {
     return true;
 }
 
-void StationWorkflow::UpdateStationList(StationTexts& station) {
+void StationWorkflow::UpdateStationList(const StationRow& row, StationTexts& station) {
     std::string locatorToStore = station.Locator;
     std::string notesToStore = NotesOrDefault(station.Notes);
     if (ListMissing()) {
@@ -131,7 +131,7 @@ void StationWorkflow::UpdateStationList(StationTexts& station) {
     }
 
     StationRecord record{callsign, station.Locator, station.Notes, found_};
-    const auto outcome = Search(record, false);
+    const auto outcome = Search(row, record, false);
     if (!outcome) {
         return;
     }
@@ -170,7 +170,7 @@ void StationWorkflow::UpdateStationList(StationTexts& station) {
     // The row shows the station as it is now stored.
     found_ = 0;
     StationRecord stored{callsign, "", "", 0};
-    if (Search(stored, false)) {
+    if (Search(row, stored, false)) {
         found_ = stored.RecordNumber;
         station = {stored.Callsign, stored.Locator, stored.Notes};
     }

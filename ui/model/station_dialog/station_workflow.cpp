@@ -48,7 +48,8 @@ bool StationWorkflow::ListMissing() {
     return true;
 }
 
-std::optional<SearchOutcome> StationWorkflow::Search(StationRecord& record, bool browse) {
+std::optional<SearchOutcome> StationWorkflow::Search(const StationRow& row, StationRecord& record,
+                                                     bool browse) {
     if (ListMissing()) {
         return std::nullopt;
     }
@@ -76,6 +77,7 @@ std::optional<SearchOutcome> StationWorkflow::Search(StationRecord& record, bool
             statusWritten_ = StatusText(
                 result.Outcome == SearchOutcome::ExactMatch ? kExactMatchStatus : kBrowsedStatus,
                 record.RecordNumber);
+            statusHome_ = row.Home;
             writer.PutText(w.txtDateCalc, *statusWritten_);
             writer.Show(w.txtDateCalc, true);
             break;
@@ -108,14 +110,14 @@ void StationWorkflow::Lookup(const StationRow& row) {
     StationRecord record;
     record.Callsign = callsign;
     record.RecordNumber = found_;
-    if (!Search(record, true)) {
+    if (!Search(row, record, true)) {
         return;
     }
     found_ = record.RecordNumber;
     // A closest match or a silent search leaves the status of an earlier find standing, and
     // then fills the row as that find did.
     if (StatusShowsFind()) {
-        FillFound(row, record);
+        FillRow(row, record);
     } else {
         writer.PutText(Box(row.Callsign), record.Callsign);
         writer.PutText(Box(row.Locator), record.Locator);
@@ -127,12 +129,39 @@ void StationWorkflow::Lookup(const StationRow& row) {
 }
 
 void StationWorkflow::FillFound(const StationRow& row, const StationRecord& record) {
+    if (LookupUpperCase(RightTrimmed(record.Callsign)) != NotesOwner(row)) {
+        DropNotes(row);
+    }
+    FillRow(row, record);
+}
+
+void StationWorkflow::FillRow(const StationRow& row, const StationRecord& record) {
     WindowWriter& writer = window_.Writer;
+    // The notes that follow belong to this callsign: writing it into the box keeps them.
+    NotesOwner(row) = LookupUpperCase(RightTrimmed(record.Callsign));
     writer.PutText(Box(row.Callsign), record.Callsign);
     writer.PutText(Box(row.Locator), record.Locator);
     CalculateLocator(row);
     writer.Show(Box(row.Notes), true);
     writer.PutText(Box(row.Notes), record.Notes);
+}
+
+void StationWorkflow::CallsignChanged(const StationRow& row) {
+    if (LookupUpperCase(RightTrimmed(Box(row.Callsign).Text)) != NotesOwner(row)) {
+        DropNotes(row);
+    }
+}
+
+void StationWorkflow::DropNotes(const StationRow& row) {
+    WindowWriter& writer = window_.Writer;
+    NotesOwner(row) = LookupUpperCase(RightTrimmed(Box(row.Callsign).Text));
+    writer.Show(Box(row.Notes), false);
+    writer.PutText(Box(row.Notes), "");
+    if (StatusShowsFind() && statusHome_ == row.Home) {
+        statusWritten_.reset();
+        writer.Show(window_.Controls.txtDateCalc, false);
+        writer.PutText(window_.Controls.txtDateCalc, "");
+    }
 }
 
 void StationWorkflow::CalculateLocator(const StationRow& row) {

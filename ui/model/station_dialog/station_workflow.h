@@ -34,9 +34,15 @@ class StationWorkflow {
     // The lookup button: the callsign (upper-cased) searched, or a pending browse request in
     // txtSearch served; an exact find fills the locator, the coordinates and the notes.
     void Lookup(const StationRow& row);
-    // What the lookup does with the station an exact find delivered: the callsign and locator
-    // into the row, the calculation button, the notes shown (the record as ShownStation gives it).
+    // A station of the list put into the row from outside a lookup (WSJT-X, a chosen row of a
+    // listing): filled as the lookup fills it after an exact find (the record as ShownStation
+    // gives it); when it is another station than the row showed, the row's earlier notes and the
+    // status of the find that brought them go first.
     void FillFound(const StationRow& row, const StationRecord& record);
+    // The row's callsign box changed: notes belong to the callsign the lookup found, so when
+    // the box now names another callsign (compared as the lookup searches it) or none, the
+    // notes go, and with them the status line of the find that brought them.
+    void CallsignChanged(const StationRow& row);
     // The calculation button: the locator to coordinates, or the coordinates to a locator.
     void CalculateLocator(const StationRow& row);
     // The add button: confirm in the dialog, then store, replace or delete the station.
@@ -53,12 +59,19 @@ class StationWorkflow {
 
   private:
     bool ListMissing();
-    // The search with its effects on the window; nothing when CALL3.TXT is missing (the program
-    // then ends). `browse` is false for the editor's plain searches.
-    std::optional<SearchOutcome> Search(StationRecord& record, bool browse);
-    // Stores, replaces or deletes the station after the operator confirms it; the texts come
-    // back as the row should show them.
-    void UpdateStationList(StationTexts& station);
+    // The search for the row's station with its effects on the window; nothing when CALL3.TXT
+    // is missing (the program then ends). `browse` is false for the editor's plain searches.
+    std::optional<SearchOutcome> Search(const StationRow& row, StationRecord& record, bool browse);
+    // What the lookup does with the station an exact find delivered: the callsign and locator
+    // into the row, the calculation button, the notes shown.
+    void FillRow(const StationRow& row, const StationRecord& record);
+    // The row's notes hidden and emptied; the status line too when it shows this row's find.
+    void DropNotes(const StationRow& row);
+    // The callsign the row's notes belong to, as the lookup searches it.
+    std::string& NotesOwner(const StationRow& row) { return row.Home ? homeNotesOf_ : dxNotesOf_; }
+    // Stores, replaces or deletes the row's station after the operator confirms it; the texts
+    // come back as the row should show them.
+    void UpdateStationList(const StationRow& row, StationTexts& station);
     // Whether the row's station (callsign right-trimmed) may be offered for storing: complete,
     // and every field fit for a line of the list; otherwise the message (an incomplete station
     // also loses its locator, as the window always did).
@@ -79,8 +92,12 @@ class StationWorkflow {
     WindowContext window_;
     StationServices& services_;
     int& found_;
-    // The status text the last finding search wrote (none after one that cleared it).
+    // The status text the last finding search wrote (none after one that cleared it), and
+    // whether that search was the Home row's.
     std::optional<std::string> statusWritten_;
+    bool statusHome_ = false;
+    std::string homeNotesOf_;
+    std::string dxNotesOf_;
 };
 
 }  // namespace velmorant

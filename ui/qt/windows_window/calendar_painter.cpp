@@ -106,9 +106,12 @@ void PaintCalendar(QPainter& painter, std::span<const CalendarDay> days) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
     const CalendarDate& last = days.back().Date;
-    const QString title =
+    QString title =
         QString::asprintf("EME calendar %04d-%02d-%02d to %04d-%02d-%02d (UTC)", first.Year,
                           first.Month, first.Day, last.Year, last.Month, last.Day);
+    if (days.front().WindowMinutes) {
+        title += "; window: the hours of the mutual windows within each date";
+    }
     painter.drawText(QRect(kCalendarMarginPx, kCalendarMarginPx, size.width(), 24),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     for (int weekday = 0; weekday < 7; ++weekday) {
