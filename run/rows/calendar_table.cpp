@@ -27,7 +27,9 @@ void WriteRows(std::span<const CalendarDay> days, ReportSink& sink, DataFormat f
     std::vector<std::string> columns = {"date", "distance_km", "declination_deg",
                                         "sun_moon_angle_deg", "home_hours"};
     if (windows) {
-        columns.emplace_back("window_hours_within_date");
+        // The hours of the windows that fall within the date (a window across midnight counts
+        // on both); the column keeps the name the readers of earlier files know.
+        columns.emplace_back("window_hours");
     }
     columns.insert(columns.end(), {"degradation_min_db", "phase_mark", "grade"});
     DataRows rows(sink, format, columns);

@@ -145,7 +145,7 @@ TEST_P(CalendarPairTest, DegradationAndWindowHoursArePlansAndWindowsOwn) {
     for (const auto& day : days) {
         const std::string& date = day.at("date");
         EXPECT_EQ(day.at("degradation_min_db"), lowestText[date]) << date;
-        EXPECT_DOUBLE_EQ(std::stod(day.at("window_hours_within_date")),
+        EXPECT_DOUBLE_EQ(std::stod(day.at("window_hours")),
                          static_cast<double>(windowMinutes[date]) / 60.0)
             << date;
         anyWindow = anyWindow || windowMinutes[date] > 0;
@@ -182,7 +182,7 @@ TEST(CalendarCommand, HomeHoursAreTheRunsOfAHomeOnlyReport) {
     ASSERT_EQ(calendar.Exit, 0) << calendar.Err;
     const auto days = CsvRecords(calendar.Out);
     ASSERT_EQ(days.size(), 3u);
-    EXPECT_EQ(days.front().count("window_hours_within_date"), 0u) << "no DX, no window column";
+    EXPECT_EQ(days.front().count("window_hours"), 0u) << "no DX, no window column";
 
     std::vector<std::string> planArgs = {"--start",    "2026-12-10", "--end",
                                          "2026-12-12", "--output",   "-"};
