@@ -195,4 +195,26 @@ TEST(TrackFollow, TheRadioTakesWhatTheCommandLineLeavesOutFromTheSavedSettings) 
     EXPECT_EQ(tracker.Stop(SIGINT), 0);
 }
 
+// A closed terminal (SIGHUP) ends the tracker as SIGTERM does: the radio, tuned off the sky
+// frequency for the Moon, is left on it, and the status is 0.
+TEST(TrackFollow, AClosedTerminalLeavesTheRadioOnTheSkyFrequency) {
+    CommandFolder folder("track-follow-hangup");
+    HamlibDaemon rigctld("rigctld");
+    ASSERT_TRUE(rigctld.Ready());
+    RunningVelmorant tracker("track --dir " + folder.Path().string() + " --at " + kEarlyInAMinute +
+                             " --home " + kHome + " --follow --rig " + rigctld.Address() +
+                             " --doppler cfom --sky-frequency 10368100000 --offset 10224000000"
+                             " --format json");
+    QJsonObject frame;
+    for (int i = 0; i < 10 && !frame.value("rig_rx_hz").isDouble(); ++i) {
+        frame = NextFrame(tracker);
+    }
+    ASSERT_TRUE(frame.value("rig_rx_hz").isDouble());
+    ASSERT_NE(frame.value("rig_rx_hz").toDouble(), 144100000);
+    EXPECT_EQ(tracker.Stop(SIGHUP), 0);
+    // The daemon may take a moment over the last commands.
+    EXPECT_TRUE(Eventually([&] { return rigctld.Ask("f", 1) == "144100000\n"; }));
+    EXPECT_EQ(rigctld.Ask("i", 1), "144100000\n");
+}
+
 }  // namespace
