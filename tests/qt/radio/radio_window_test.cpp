@@ -58,6 +58,7 @@ class RadioWindowTest : public RealTimeDeviceTest {
     void anErrorAnswerIsShownInRed();
     void aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow();
     void badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved();
+    void theDopplerRowIsTheRadiosAtItsSkyFrequency();
 
   private:
     QLabel* Radio() { return RealTimeLabel("lblRadio"); }
@@ -311,6 +312,29 @@ void RadioWindowTest::badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved() {
     Pass();
     QTRY_VERIFY_WITH_TIMEOUT(rigctld.FrequenciesReceived() >= 3, 5000);
     QCOMPARE(rigctld.Frequency("i"), kSkyHz - kOffsetHz);
+}
+
+void RadioWindowTest::theDopplerRowIsTheRadiosAtItsSkyFrequency() {
+    // The 144 MHz band on the main window, a radio tuned for 10368.1 MHz: the row shows the shift
+    // the radio is tuned by, not the band's, some 72 times smaller.
+    RigctldProcess rigctld;
+    QVERIFY(rigctld.Start());
+    WriteIni("Radio", RadioLines(rigctld.Port(), "Mode=OwnEcho\n"));
+    StartApp(true);
+    clock_.now = LocalDateTime{2026, 3, 1, 16, 0, 10};
+    QVERIFY(app_->Model().ApplySetting("cboBand", "144").Ok);
+    StartRealTime();
+    QTRY_COMPARE_WITH_TIMEOUT(app_->Radio().Connections(), 1, 5000);
+    Pass();
+    QTRY_VERIFY_WITH_TIMEOUT(rigctld.FrequenciesReceived() >= 2, 5000);
+    Pass();
+    const double tunedEchoHz = rigctld.Frequency("f") - (kSkyHz - kOffsetHz);
+    QVERIFY2(std::abs(tunedEchoHz) > 1000, qPrintable(QString::number(tunedEchoHz)));
+    QVERIFY2(std::abs(EchoHz() - tunedEchoHz) <= 1.5,
+             qPrintable(RealTimeLabel("lblEchoDoppler")->text()));
+    QVERIFY2(RealTimeLabel("lblDoppler")->toolTip().contains("10368.1 MHz"),
+             qPrintable(RealTimeLabel("lblDoppler")->toolTip()));
+    Screenshot(app_->RealTime(), "frmRT-radio-doppler");
 }
 
 QTEST_MAIN(RadioWindowTest)
