@@ -334,6 +334,9 @@ void RadioWindowTest::theDopplerRowIsTheRadiosAtItsSkyFrequency() {
              qPrintable(RealTimeLabel("lblEchoDoppler")->text()));
     QVERIFY2(RealTimeLabel("lblDoppler")->toolTip().contains("10368.1 MHz"),
              qPrintable(RealTimeLabel("lblDoppler")->toolTip()));
+    // The header shows the tuned radio beside the row.
+    QTRY_VERIFY2_WITH_TIMEOUT(Radio()->text().startsWith("RX 144.1"), qPrintable(Radio()->text()),
+                              3000);
     Screenshot(app_->RealTime(), "frmRT-radio-doppler");
 }
 
