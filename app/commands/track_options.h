@@ -35,7 +35,7 @@ struct TrackOptions {
     std::optional<double> OffsetHz;
     std::optional<RadioSplit> Split;
     std::optional<double> StepHz;
-    bool Follow = false;                 // a frame each second until SIGINT or SIGTERM
+    bool Follow = false;                 // a frame each second until SIGINT, SIGTERM or SIGHUP
     std::optional<WsjtxSettings> Wsjtx;  // where WSJT-X's Status messages arrive (--follow)
 };
 

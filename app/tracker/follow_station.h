@@ -36,13 +36,13 @@ struct FollowedSecond {
     std::optional<RotatorAim> RotatorPosition;
 };
 
-// Follows the Moon second by second until SIGINT or SIGTERM, driving the devices as the real-time
-// window does: RotatorControl over the window's rotctld client, RadioControl over its rigctld
-// client (the radio read first, tuned when the step rule says, the operator's dial taken as a new
-// sky frequency), faults retried. Each WSJT-X Status is taken into the rotator's view of WSJT-X's
-// periods, then handed to `statusArrived` between two seconds; at each second the Status messages
-// come since the last are committed before the rotator's pass. `passAt` makes the pass of a
-// second (seconds since 1970 UTC), or none to end with status 2 (it has said why); `show` prints
+// Follows the Moon second by second until SIGINT, SIGTERM or SIGHUP, driving the devices as the
+// real-time window does: RotatorControl over the window's rotctld client, RadioControl over its
+// rigctld client (the radio read first, tuned when the step rule says, the operator's dial taken as
+// a new sky frequency), faults retried. Each WSJT-X Status is taken into the rotator's view of
+// WSJT-X's periods, then handed to `statusArrived` between two seconds; at each second the Status
+// messages come since the last are committed before the rotator's pass. `passAt` makes the pass of
+// a second (seconds since 1970 UTC), or none to end with status 2 (it has said why); `show` prints
 // it. The seconds start at `firstSecond` (none: the system's clock) and advance with the clock.
 // Each fault of rotctld or rigctld goes to standard error once, as it begins. At the signal the
 // rotator is stopped (`S`) and the radio left as STOP leaves it, and the loop returns 0; a

@@ -40,8 +40,9 @@ RotatorSettings FollowedRotator(const HamlibAddress& address, const IniSettingsF
 }
 
 // The radio's settings for --follow: the options given, the others from the saved [Radio]
-// group. The refusal when the mode comes out Off, or when the options leave the mode or the sky
-// frequency out and no radio was saved (the settings' defaults are no operator's choice).
+// group. The refusal when the mode comes out Off, when the options leave the mode or the sky
+// frequency out and no radio was saved (the settings' defaults are no operator's choice), or when
+// no usable sky frequency is given or saved.
 std::variant<RadioSettings, std::string> FollowedRadio(const TrackOptions& options,
                                                        const IniSettingsFile& saved) {
     const auto values = saved.ReadGroup(kRadioGroup);
@@ -60,7 +61,13 @@ std::variant<RadioSettings, std::string> FollowedRadio(const TrackOptions& optio
         return "--rig: the Doppler mode saved in " + Utf8Text(saved.File()) +
                " is Off; give --doppler own-echo, full-dx or cfom";
     }
-    radio.SkyFrequencyHz = options.SkyFrequencyHz.value_or(radio.SkyFrequencyHz);
+    if (options.SkyFrequencyHz) {
+        radio.SkyFrequencyHz = options.SkyFrequencyHz;
+    }
+    if (!radio.SkyFrequencyHz) {
+        return "--rig needs --sky-frequency: no usable sky frequency is saved in " +
+               Utf8Text(saved.File());
+    }
     radio.TransverterOffsetHz = options.OffsetHz.value_or(radio.TransverterOffsetHz);
     radio.Split = options.Split.value_or(radio.Split);
     radio.StepHz = options.StepHz.value_or(radio.StepHz);

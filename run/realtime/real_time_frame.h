@@ -64,6 +64,9 @@ struct RealTimeFrame {
     std::string DXSpreadText;
     std::string DopplerRateText;
     std::string EchoDelayText;
+    // The frequency the Doppler row and the echo figures are for, as the tooltips name it: "the
+    // band's frequency, 144 MHz", "the radio's sky frequency, 10368.1 MHz"; "" for other objects.
+    std::string DopplerCarrierText;
     // The angle between the Sun and the Moon seen from Home, whatever the object: "155.2°".
     std::string SunMoonAngleText;
 

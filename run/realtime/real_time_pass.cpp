@@ -54,21 +54,47 @@ UtcDateTime PassInstant(const UtcInstant& utc) {
     return {utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, static_cast<double>(utc.Second)};
 }
 
-// The Doppler shifts and the echo figures of the pass's UTC second at the band's frequency, with
-// the cache's frame.
+// The Doppler shifts and the echo figures of the pass's UTC second at its carrier, with the
+// cache's frame.
 void SetMoonEchoFigures(RealTimePassResult& pass, const RunParameters& params,
                         RealTimeCache& cache) {
     const UtcDateTime instant = PassInstant(pass.Utc);
     const DopplerFrame& frame = cache.DopplerFrameFor(instant);
     const GeoSite home = GeoSiteOf(params.Home);
     const GeoSite dx = GeoSiteOf(params.DX);
-    pass.Doppler = MoonDoppler(instant, frame, home, dx, pass.BandMHz * 1e6);
-    pass.Echo = MoonEchoFiguresAt(instant, frame, home, dx, pass.BandMHz * 1e6);
+    pass.Doppler = MoonDoppler(instant, frame, home, dx, pass.DopplerCarrierHz);
+    pass.Echo = MoonEchoFiguresAt(instant, frame, home, dx, pass.DopplerCarrierHz);
 }
 
 // "221.8 Hz", "-83.1 Hz/min", "2.5290 s", "155.2°".
 std::string FiguresText(double value, int decimals, std::string_view unit) {
     return FormatFixed(value, decimals) + std::string(unit);
+}
+
+// Megahertz to the hertz without grouping or trailing zeros: "144", "10368.1".
+std::string MegahertzText(double hz) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.6f", hz / 1e6);
+    std::string text = digits;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The Doppler row and the fourth row's echo figures (Moon only).
+void SetDopplerTexts(RealTimeFrame& frame, const RealTimePassResult& pass, bool dx) {
+    frame.ShowDoppler = true;
+    frame.EchoDopplerText = DopplerText(pass.Doppler.EchoHz);
+    frame.DXDopplerText = dx ? DopplerText(pass.Doppler.DXHz) : std::string();
+    frame.EchoSpreadText = FiguresText(pass.Echo.EchoSpreadHz, 1, " Hz");
+    frame.DXSpreadText = dx ? FiguresText(pass.Echo.DXSpreadHz, 1, " Hz") : std::string();
+    frame.DopplerRateText = FiguresText(pass.Echo.EchoDopplerRateHzPerMin, 1, " Hz/min");
+    frame.EchoDelayText = FiguresText(pass.Echo.EchoDelayS, 4, " s");
+    frame.DopplerCarrierText =
+        (pass.CarrierIsRadios ? "the radio's sky frequency, " : "the band's frequency, ") +
+        MegahertzText(pass.DopplerCarrierHz) + " MHz";
 }
 
 // The colour test reads the unrounded elevation: -0.04 degrees is shown as 0.0, in red.
@@ -148,6 +174,7 @@ RealTimePassResult RealTimePassAt(const RunParameters& params, const SkyTemperat
         pass.Degradation = degradation.Degradation;
         pass.SkyTemperature = degradation.SkyTemperature;
         pass.BandMHz = params.BandMHz;
+        pass.DopplerCarrierHz = params.BandMHz * 1e6;
         SetMoonEchoFigures(pass, params, cache);
     }
     {
@@ -197,17 +224,22 @@ RealTimeFrame RealTimeLabels(const RunParameters& params, const RealTimePassResu
     }
     if (pass.Moon) {
         SetDegradationBox(frame, pass.Degradation);
-        frame.ShowDoppler = true;
-        frame.EchoDopplerText = DopplerText(pass.Doppler.EchoHz);
-        frame.DXDopplerText = dx ? DopplerText(pass.Doppler.DXHz) : std::string();
-        frame.EchoSpreadText = FiguresText(pass.Echo.EchoSpreadHz, 1, " Hz");
-        frame.DXSpreadText = dx ? FiguresText(pass.Echo.DXSpreadHz, 1, " Hz") : std::string();
-        frame.DopplerRateText = FiguresText(pass.Echo.EchoDopplerRateHzPerMin, 1, " Hz/min");
-        frame.EchoDelayText = FiguresText(pass.Echo.EchoDelayS, 4, " s");
+        SetDopplerTexts(frame, pass, dx);
     }
     frame.SunMoonAngleText = FiguresText(pass.SunMoonAngleDeg, 1, kDegreeSign);
     frame.ClockCheck = ClockCheckText(params.TimeDif, systemUtcOffsetMinutes);
     return frame;
+}
+
+void DopplerAtRadioFrequency(RealTimePassResult& pass, const RunParameters& params,
+                             double skyFrequencyHz, RealTimeCache& cache) {
+    if (!pass.Moon) {
+        return;
+    }
+    pass.DopplerCarrierHz = skyFrequencyHz;
+    pass.CarrierIsRadios = true;
+    SetMoonEchoFigures(pass, params, cache);
+    SetDopplerTexts(pass.Frame, pass, params.DisplayDX);
 }
 
 bool MinuteUpdateDue(const RealTimePassResult& pass, bool realTimeFresh,

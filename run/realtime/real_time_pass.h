@@ -53,12 +53,15 @@ struct RealTimePassResult {
     float Degradation = 0;         // dB, unrounded (Moon)
     double SkyTemperature = 0;     // kelvin (Moon)
 
-    // Moon: the Doppler shifts at the band's frequency for the pass's UTC second (seconds
-    // included, unlike the position), from both stations' coordinates whether displayed or not.
+    // Moon: the Doppler shifts at the carrier for the pass's UTC second (seconds included,
+    // unlike the position), from both stations' coordinates whether displayed or not. The
+    // carrier is the band's frequency, or the radio's sky frequency (DopplerAtRadioFrequency).
     double BandMHz = 0;  // the band text read as a number
+    double DopplerCarrierHz = 0;
+    bool CarrierIsRadios = false;  // the carrier is the radio's sky frequency
     MoonDopplerResult Doppler;
-    // Moon: the libration spreads, the echo Doppler's rate and the echo delay at the band's
-    // frequency for the same second (see core/ephemeris/moon_echo.h).
+    // Moon: the libration spreads, the echo Doppler's rate and the echo delay at the carrier for
+    // the same second (see core/ephemeris/moon_echo.h).
     MoonEchoFigures Echo;
     // The angle between the Sun and the Moon seen from Home, degrees, whatever the object.
     double SunMoonAngleDeg = 0;
@@ -100,6 +103,13 @@ RealTimePassResult RealTimePassAt(const RunParameters& params, const SkyTemperat
 RealTimeFrame RealTimeLabels(const RunParameters& params, const RealTimePassResult& pass,
                              const LocalDateTime& localNow,
                              std::optional<int> systemUtcOffsetMinutes = std::nullopt);
+
+// A Moon pass's Doppler shifts and echo figures, and the window's texts of them, at the radio's
+// sky frequency (hertz) instead of the band's: what the window shows while it tunes a radio,
+// whose frequencies then agree with the row. `cache` is the display's (its frame serves the pass's
+// minute). Nothing changes for other objects.
+void DopplerAtRadioFrequency(RealTimePassResult& pass, const RunParameters& params,
+                             double skyFrequencyHz, RealTimeCache& cache);
 
 // Whether this pass runs the map update, recording the UTC minute it serves in
 // `lastUpdateMinute` (day number * 1440 + minute of the day; start a display with -1). While the

@@ -195,4 +195,60 @@ TEST(TrackFollow, TheRadioTakesWhatTheCommandLineLeavesOutFromTheSavedSettings) 
     EXPECT_EQ(tracker.Stop(SIGINT), 0);
 }
 
+// A closed terminal (SIGHUP) ends the tracker as SIGTERM does: the radio, tuned off the sky
+// frequency for the Moon, is left on it, and the status is 0.
+TEST(TrackFollow, AClosedTerminalLeavesTheRadioOnTheSkyFrequency) {
+    CommandFolder folder("track-follow-hangup");
+    HamlibDaemon rigctld("rigctld");
+    ASSERT_TRUE(rigctld.Ready());
+    RunningVelmorant tracker("track --dir " + folder.Path().string() + " --at " + kEarlyInAMinute +
+                             " --home " + kHome + " --follow --rig " + rigctld.Address() +
+                             " --doppler cfom --sky-frequency 10368100000 --offset 10224000000"
+                             " --format json");
+    QJsonObject frame;
+    for (int i = 0; i < 10 && !frame.value("rig_rx_hz").isDouble(); ++i) {
+        frame = NextFrame(tracker);
+    }
+    ASSERT_TRUE(frame.value("rig_rx_hz").isDouble());
+    ASSERT_NE(frame.value("rig_rx_hz").toDouble(), 144100000);
+    EXPECT_EQ(tracker.Stop(SIGHUP), 0);
+    // The daemon may take a moment over the last commands.
+    EXPECT_TRUE(Eventually([&] { return rigctld.Ask("f", 1) == "144100000\n"; }));
+    EXPECT_EQ(rigctld.Ask("i", 1), "144100000\n");
+}
+
+// A saved sky frequency that does not read, or none saved, is no frequency to tune to: without
+// --sky-frequency the tracker refuses with the reason and status 2.
+TEST(TrackFollow, NoUsableSavedSkyFrequencyIsRefused) {
+    const struct {
+        const char* Settings;
+        const char* Told;
+    } cases[] = {
+        {"[Radio]\nMode=OwnEcho\nSkyFrequency=1e400\n", "[Radio] SkyFrequency=1e400: not hertz"},
+        {"[Radio]\nMode=OwnEcho\n", "no usable sky frequency"},
+    };
+    HamlibDaemon rigctld("rigctld");
+    ASSERT_TRUE(rigctld.Ready());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        CommandFolder folder("track-follow-no-sky");
+        WriteSettings(folder, c.Settings);
+        // Standard error joins the frames, so that a tracker that runs shows its frames here.
+        RunningVelmorant tracker("track --dir " + folder.Path().string() + " --at " +
+                                 kEarlyInAMinute + " --home " + kHome + " --follow --rig " +
+                                 rigctld.Address() + " --format json 2>&1");
+        // Everything it says until it ends, or up to its first frame.
+        std::string told;
+        while (const auto line = tracker.Line(5000)) {
+            told += *line + "\n";
+            if (line->starts_with("{")) {
+                break;
+            }
+        }
+        EXPECT_NE(told.find(c.Told), std::string::npos) << told;
+        EXPECT_NE(told.find("--sky-frequency"), std::string::npos) << told;
+        EXPECT_EQ(tracker.Stop(SIGTERM), 2) << told;
+    }
+}
+
 }  // namespace

@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RadioSettings& s = reading.Settings;
     FUZZ_REQUIRE(s.Port >= kLowestPort && s.Port <= kHighestPort);
     FUZZ_REQUIRE(!s.Host.empty());
-    FUZZ_REQUIRE(s.SkyFrequencyHz > 0 && s.SkyFrequencyHz <= kHighestRadioFrequencyHz);
-    FUZZ_REQUIRE(s.SkyFrequencyHz - s.TransverterOffsetHz > 0);
+    FUZZ_REQUIRE(!s.SkyFrequencyHz ||
+                 (*s.SkyFrequencyHz > 0 && *s.SkyFrequencyHz <= kHighestRadioFrequencyHz));
+    FUZZ_REQUIRE(!s.SkyFrequencyHz || *s.SkyFrequencyHz - s.TransverterOffsetHz > 0);
     FUZZ_REQUIRE(s.StepHz >= kSmallestTuningStepHz && s.StepHz <= kLargestTuningStepHz);
     FUZZ_REQUIRE(!RadioSettingsProblem(s));
     FUZZ_REQUIRE(reading.Problems.size() <= values.size() + 1);

@@ -11,12 +11,15 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/qt/main_window/window_application.h"
@@ -76,11 +79,23 @@ class RealTimeDeviceTest : public QObject {
     void WriteIni(const std::string& group, const std::string& lines) {
         std::ofstream(Folder() / "VELMORANT.INI") << "[" << group << "]\n" << lines;
     }
-    // The window over the folder, on the test's clock or on the computer's; TimeDif 0.
+    // The window over the folder, on the test's clock or on the computer's; TimeDif 0. The
+    // messages it shows at start are answered with OK and kept in startMessages_.
     void StartApp(bool testClock) {
         app_ = std::make_unique<velmorant::WindowApplication>(Folder(), NoLaunch(),
                                                               testClock ? &clock_ : nullptr);
+        startMessages_.clear();
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                startMessages_ << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start();
         QVERIFY(app_->Start());
+        answer.stop();
         app_->View().show();
         auto* timeDif = Main<QLineEdit>("txtTimeDif");
         timeDif->setFocus();
@@ -104,4 +119,5 @@ class RealTimeDeviceTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<velmorant::WindowApplication> app_;
     SettableClock clock_;
+    QStringList startMessages_;
 };

@@ -6,6 +6,7 @@
 // answers), none of which may hold up the window's seconds.
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,8 @@ class RadioWindowTest : public RealTimeDeviceTest {
     void aDaemonKilledAndStartedAgainIsJoinedAndTunesAgain();
     void anErrorAnswerIsShownInRed();
     void aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow();
+    void badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved();
+    void theDopplerRowIsTheRadiosAtItsSkyFrequency();
 
   private:
     QLabel* Radio() { return RealTimeLabel("lblRadio"); }
@@ -267,6 +270,74 @@ void RadioWindowTest::aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow() {
     QTRY_COMPARE_WITH_TIMEOUT(Radio()->text(), QString("no answer in 5 s"), 8000);
     QVERIFY(IsRed(Radio()));
     QVERIFY(Radio()->toolTip().contains("trying again every 10 s"));
+}
+
+void RadioWindowTest::badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved() {
+    RigctldProcess rigctld;
+    QVERIFY(rigctld.Start());
+    QCOMPARE(rigctld.Ask("F 144100000", 1), QByteArray("RPRT 0\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(rigctld.FrequenciesReceived(), 1, 3000);  // the test's own
+    std::ofstream(Folder() / "VELMORANT.INI")
+        << "[Radio]\nEnabled=true\nPort=" << rigctld.Port()
+        << "\nSkyFrequency=1e400\nTransverterOffset=10224000000\n[WSJTX]\nPort=70000\n";
+    StartApp(true);
+    clock_.now = LocalDateTime{2026, 3, 1, 16, 0, 10};
+    // Told once at start, as a settings file that is too large is.
+    QCOMPARE(startMessages_.size(), 1);
+    const QString told = startMessages_.front();
+    for (const char* part : {"VELMORANT.INI", "[Radio] SkyFrequency=1e400", "[WSJTX] Port=70000"}) {
+        QVERIFY2(told.contains(part), qPrintable(told));
+    }
+    // The display runs, and the radio stays where the operator left it.
+    StartRealTime();
+    for (int second = 11; second < 14; ++second) {
+        clock_.now.Second = second;
+        Pass();
+    }
+    QTest::qWait(1000);
+    QCOMPARE(rigctld.FrequenciesReceived(), 1);
+    QCOMPARE(rigctld.Frequency("f"), 144100000.0);
+    QVERIFY2(Radio()->text().contains("sky frequency") && IsRed(Radio()),
+             qPrintable(Radio()->text()));
+    // The dialog offers the band's frequency; saved, it is tuned for.
+    QVERIFY(app_->Model().ApplySetting("cboBand", "144").Ok);
+    Find<QPushButton>(app_->RealTime(), "cmdRadio")->click();
+    RadioDialogView& dialog = app_->RadioDialog();
+    QCOMPARE(Find<QDoubleSpinBox>(dialog, "spnSkyFrequency")->value(), 144.0);
+    Find<QDoubleSpinBox>(dialog, "spnSkyFrequency")->setValue(10368.1);
+    QTest::mouseClick(Find<QPushButton>(dialog, "cmdRadioOK"), Qt::LeftButton);
+    QVERIFY2(
+        ReadFile(Folder() / "VELMORANT.INI").find("SkyFrequency=10368100000") != std::string::npos,
+        ReadFile(Folder() / "VELMORANT.INI").c_str());
+    Pass();
+    QTRY_VERIFY_WITH_TIMEOUT(rigctld.FrequenciesReceived() >= 3, 5000);
+    QCOMPARE(rigctld.Frequency("i"), kSkyHz - kOffsetHz);
+}
+
+void RadioWindowTest::theDopplerRowIsTheRadiosAtItsSkyFrequency() {
+    // The 144 MHz band on the main window, a radio tuned for 10368.1 MHz: the row shows the shift
+    // the radio is tuned by, not the band's, some 72 times smaller.
+    RigctldProcess rigctld;
+    QVERIFY(rigctld.Start());
+    WriteIni("Radio", RadioLines(rigctld.Port(), "Mode=OwnEcho\n"));
+    StartApp(true);
+    clock_.now = LocalDateTime{2026, 3, 1, 16, 0, 10};
+    QVERIFY(app_->Model().ApplySetting("cboBand", "144").Ok);
+    StartRealTime();
+    QTRY_COMPARE_WITH_TIMEOUT(app_->Radio().Connections(), 1, 5000);
+    Pass();
+    QTRY_VERIFY_WITH_TIMEOUT(rigctld.FrequenciesReceived() >= 2, 5000);
+    Pass();
+    const double tunedEchoHz = rigctld.Frequency("f") - (kSkyHz - kOffsetHz);
+    QVERIFY2(std::abs(tunedEchoHz) > 1000, qPrintable(QString::number(tunedEchoHz)));
+    QVERIFY2(std::abs(EchoHz() - tunedEchoHz) <= 1.5,
+             qPrintable(RealTimeLabel("lblEchoDoppler")->text()));
+    QVERIFY2(RealTimeLabel("lblDoppler")->toolTip().contains("10368.1 MHz"),
+             qPrintable(RealTimeLabel("lblDoppler")->toolTip()));
+    // The header shows the tuned radio beside the row.
+    QTRY_VERIFY2_WITH_TIMEOUT(Radio()->text().startsWith("RX 144.1"), qPrintable(Radio()->text()),
+                              3000);
+    Screenshot(app_->RealTime(), "frmRT-radio-doppler");
 }
 
 QTEST_MAIN(RadioWindowTest)

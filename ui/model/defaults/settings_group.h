@@ -28,8 +28,15 @@ class SettingsGroupReader {
     // "[Rotator] Port=abc: not a port from 1 to 65535; 4533 is used."
     void Problem(const char* key, const std::string& text, const std::string& wanted,
                  const std::string& used) {
+        Unused(key, text, wanted, used + " is used");
+    }
+
+    // The same with what follows in place of a default: "[Radio] SkyFrequency=1e400: not hertz
+    // from 1 to 1000000000000; the radio is not tuned until ...".
+    void Unused(const char* key, const std::string& text, const std::string& wanted,
+                const std::string& consequence) {
         problems_.push_back("[" + std::string(group_) + "] " + std::string(key) + "=" + text +
-                            ": not " + wanted + "; " + used + " is used.");
+                            ": not " + wanted + "; " + consequence + ".");
     }
 
     // Reads `key` into `field` with `parse` (text -> optional value), or notes the problem.

@@ -14,8 +14,9 @@ std::optional<double> RadioControl::SkyFrequencyHz() const {
 
 void RadioControl::Pass(const RadioSettings& settings, const RealTimePassResult& pass,
                         RadioLink& link) {
-    if (!settings.Enabled || settings.Mode == DopplerTuningMode::Off) {
-        // Turned off in the dialog during the display.
+    if (!settings.Enabled || settings.Mode == DopplerTuningMode::Off || !settings.SkyFrequencyHz) {
+        // Turned off in the dialog during the display, or no sky frequency saved yet: nothing is
+        // sent, and the radio stays where the operator left it.
         Stop(link);
         return;
     }
@@ -26,9 +27,9 @@ void RadioControl::Pass(const RadioSettings& settings, const RealTimePassResult&
         refusals_ = 0;
         tuningsSent_ = 0;
     }
-    if (!open_ || settings.SkyFrequencyHz != settingsSkyHz_) {
+    if (!open_ || *settings.SkyFrequencyHz != settingsSkyHz_) {
         skyHz_ = settings.SkyFrequencyHz;
-        settingsSkyHz_ = settings.SkyFrequencyHz;
+        settingsSkyHz_ = *settings.SkyFrequencyHz;
     }
     open_ = true;
     settings_ = settings;

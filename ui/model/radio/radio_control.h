@@ -19,7 +19,7 @@ namespace velmorant {
 class RadioControl {
   public:
     // One pass of the display. Nothing is tuned for an object other than the Moon, nor in Full
-    // Doppler to DX while no DX station is displayed.
+    // Doppler to DX while no DX station is displayed, nor without a sky frequency.
     void Pass(const RadioSettings& settings, const RealTimePassResult& pass, RadioLink& link);
 
     // STOP: the radio put on the sky frequency minus the offset, then the link closed, when

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "run/leading_number.h"
 #include "ui/model/defaults/settings_group.h"
 #include "ui/model/radio/radio_status.h"
 #include "ui/model/radio/rigctld_protocol.h"
@@ -23,6 +24,19 @@ constexpr const char* kSplitKey = "Split";
 constexpr const char* kStepKey = "Step";
 
 constexpr const char* kModeNames[] = {"Off", "OwnEcho", "FullDx", "ConstantOnMoon"};
+
+constexpr const char* kHertzMeaning = "hertz from 1 to 1000000000000";
+
+// A sky frequency: hertz from 1 Hz to the highest a radio may have.
+std::optional<double> SkyFrequency(std::string_view text) {
+    return SettingNumberWithin(text, 1, kHighestRadioFrequencyHz);
+}
+
+// Hertz are kept to the millihertz the file is written with, so that what is written reads
+// back the same.
+double Millihertz(double hz) {
+    return std::round(hz * 1000) / 1000;
+}
 
 std::optional<DopplerTuningMode> Mode(std::string_view text) {
     text = TrimmedSetting(text);
@@ -55,12 +69,15 @@ RadioSettingsReading ReadRadioSettings(const std::map<std::string, std::string>&
     group.Read(kEnabledKey, s.Enabled, SettingFlag, "true or false", "false");
     group.Read(kHostKey, s.Host, SettingHost, "a host name or address", defaults.Host);
     group.Read(kPortKey, s.Port, SettingPort, kPortMeaning, std::to_string(defaults.Port));
-    group.Read(
-        kSkyKey, s.SkyFrequencyHz,
-        [](std::string_view text) {
-            return SettingNumberWithin(text, 1, kHighestRadioFrequencyHz);
-        },
-        "hertz from 1 to 1000000000000", HertzText(defaults.SkyFrequencyHz));
+    if (const std::string* text = group.Find(kSkyKey)) {
+        if (const auto hz = SkyFrequency(*text)) {
+            s.SkyFrequencyHz = Millihertz(*hz);
+        } else {
+            group.Unused(kSkyKey, *text, kHertzMeaning,
+                         "the radio is not tuned until a sky frequency is saved in the Radio "
+                         "dialog");
+        }
+    }
     group.Read(kModeKey, s.Mode, Mode, "Off, OwnEcho, FullDx or ConstantOnMoon", "OwnEcho");
     group.Read(
         kOffsetKey, s.TransverterOffsetHz,
@@ -75,14 +92,12 @@ RadioSettingsReading ReadRadioSettings(const std::map<std::string, std::string>&
             return SettingNumberWithin(text, kSmallestTuningStepHz, kLargestTuningStepHz);
         },
         "hertz from 1 to 100000", "1");
-    // Hertz are kept to the millihertz the file is written with, so that what is written reads
-    // back the same.
-    for (double* hz : {&s.SkyFrequencyHz, &s.TransverterOffsetHz, &s.StepHz}) {
-        *hz = std::round(*hz * 1000) / 1000;
+    for (double* hz : {&s.TransverterOffsetHz, &s.StepHz}) {
+        *hz = Millihertz(*hz);
     }
-    if (!(s.SkyFrequencyHz - s.TransverterOffsetHz > 0)) {
+    if (s.SkyFrequencyHz && !(*s.SkyFrequencyHz - s.TransverterOffsetHz > 0)) {
         group.Problem(kOffsetKey, HertzText(s.TransverterOffsetHz),
-                      "below SkyFrequency=" + HertzText(s.SkyFrequencyHz), "0");
+                      "below SkyFrequency=" + HertzText(*s.SkyFrequencyHz), "0");
         s.TransverterOffsetHz = 0;
     }
     return reading;
@@ -92,7 +107,7 @@ std::optional<std::string> RadioSettingsProblem(const RadioSettings& s) {
     if (!SettingHost(s.Host)) {
         return "rigctld host: give an address or a host name without blanks.";
     }
-    if (!(s.SkyFrequencyHz - s.TransverterOffsetHz > 0)) {
+    if (s.SkyFrequencyHz && !(*s.SkyFrequencyHz - s.TransverterOffsetHz > 0)) {
         return "Transverter offset: the radio's frequency (sky frequency minus offset) must be "
                "above 0 Hz.";
     }
@@ -100,16 +115,32 @@ std::optional<std::string> RadioSettingsProblem(const RadioSettings& s) {
 }
 
 std::map<std::string, std::string> RadioSettingsValues(const RadioSettings& s) {
-    return {
+    std::map<std::string, std::string> values{
         {kEnabledKey, s.Enabled ? "true" : "false"},
         {kHostKey, s.Host},
         {kPortKey, std::to_string(s.Port)},
-        {kSkyKey, HertzText(s.SkyFrequencyHz)},
         {kModeKey, kModeNames[static_cast<int>(s.Mode)]},
         {kOffsetKey, HertzText(s.TransverterOffsetHz)},
         {kSplitKey, s.Split == RadioSplit::None ? "none" : "radio"},
         {kStepKey, HertzText(s.StepHz)},
     };
+    if (s.SkyFrequencyHz) {
+        values[kSkyKey] = HertzText(*s.SkyFrequencyHz);
+    }
+    return values;
+}
+
+bool RadioWantsSkyFrequency(const RadioSettings& s) {
+    return s.Enabled && s.Mode != DopplerTuningMode::Off && !s.SkyFrequencyHz;
+}
+
+RadioSettings RadioSettingsToEdit(const RadioSettings& saved, std::string_view bandText) {
+    RadioSettings shown = saved;
+    const double bandHz = LeadingNumber(bandText) * 1e6;
+    if (!shown.SkyFrequencyHz && bandHz >= 1 && bandHz <= kHighestRadioFrequencyHz) {
+        shown.SkyFrequencyHz = bandHz;
+    }
+    return shown;
 }
 
 }  // namespace velmorant

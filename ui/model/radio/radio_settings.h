@@ -13,7 +13,8 @@
 // The operator's radio settings: where rigctld listens, the frequency on the Moon path, how the
 // Doppler shift is taken out, the transverter and the radio's split. Kept in VELMORANT.INI,
 // group [Radio], as text values; reading them never fails: a bad value falls back to its
-// default with a note.
+// default with a note, except the sky frequency, which has none: no radio is tuned to a
+// frequency the operator did not choose.
 
 namespace velmorant {
 
@@ -21,8 +22,9 @@ struct RadioSettings {
     bool Enabled = false;
     std::string Host = "127.0.0.1";  // rigctld's address or host name
     int Port = 4532;                 // rigctld's TCP port (its own default)
-    // The frequency on the Moon path, hertz (e.g. 1296.100 MHz).
-    double SkyFrequencyHz = 1296100000;
+    // The frequency on the Moon path, hertz (e.g. 1296.100 MHz); none until the operator saves
+    // one (a value in the file that does not read counts as none), and the radio is left alone.
+    std::optional<double> SkyFrequencyHz;
     DopplerTuningMode Mode = DopplerTuningMode::OwnEcho;
     // A transverter's offset, hertz: radio frequency = sky frequency - offset (10224 MHz for
     // 10368 MHz on a 144 MHz radio); 0 without one.
@@ -54,5 +56,14 @@ std::optional<std::string> RadioSettingsProblem(const RadioSettings& settings);
 
 // The text values that ReadRadioSettings reads back to the same settings.
 std::map<std::string, std::string> RadioSettingsValues(const RadioSettings& settings);
+
+// Whether the operator wants the radio tuned but no sky frequency is saved: it is then left
+// alone, and the window says so.
+bool RadioWantsSkyFrequency(const RadioSettings& settings);
+
+// The settings the Radio dialog opens with: the saved ones, the sky frequency, when none is
+// saved, the main window's band (its text, MHz, read as a run reads it); none still when the band
+// is no frequency a radio can have.
+RadioSettings RadioSettingsToEdit(const RadioSettings& saved, std::string_view bandText);
 
 }  // namespace velmorant

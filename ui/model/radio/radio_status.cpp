@@ -34,6 +34,13 @@ DeviceDisplay RadioReportDisplay(const RadioReport& report, RadioSplit split,
             "The radio's frequency (MHz)" + from, false};
 }
 
+DeviceDisplay RadioWithoutSkyFrequencyDisplay() {
+    return {"RIG: no sky frequency",
+            "VELMORANT.INI holds no usable sky frequency: the radio is not tuned until one is "
+            "saved in the Radio dialog.",
+            true};
+}
+
 DeviceDisplay RadioWaitingDisplay(const std::string& host, int port) {
     return {"RIG ---", "Connecting to rigctld at " + HamlibAddressText(host, port), false};
 }

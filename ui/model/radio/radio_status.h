@@ -22,6 +22,10 @@ std::string HertzText(double hz);
 DeviceDisplay RadioReportDisplay(const RadioReport& report, RadioSplit split,
                                  const std::string& host, int port);
 
+// The radio to be tuned but no sky frequency saved: "RIG: no sky frequency" in red, and what to
+// do in the tooltip.
+DeviceDisplay RadioWithoutSkyFrequencyDisplay();
+
 // Connecting, nothing reported yet: "RIG ---".
 DeviceDisplay RadioWaitingDisplay(const std::string& host, int port);
 

@@ -40,8 +40,19 @@ void RealTimeSession::Pass() {
         return;
     }
     const RunParameters& params = std::get<RealTimeSetUp>(prepared).Params;
-    const RealTimePassResult pass = RealTimePass(params, std::get<RealTimeSetUp>(prepared).Table,
-                                                 clock_.Now(), clock_.UtcOffsetMinutes(), cache_);
+    RealTimePassResult pass = RealTimePass(params, std::get<RealTimeSetUp>(prepared).Table,
+                                           clock_.Now(), clock_.UtcOffsetMinutes(), cache_);
+    // The radio before the labels: while it is tuned, the Doppler row is for its sky frequency
+    // (the operator's dial included), so that the row and the radio's frequencies agree.
+    if (display_.Radio != nullptr && display_.RadioChoice != nullptr) {
+        const RadioSettings& radio = *display_.RadioChoice;
+        radio_.Pass(radio, pass, *display_.Radio);
+        const bool tuned = radio.Enabled && radio.Mode != DopplerTuningMode::Off &&
+                           radio.SkyFrequencyHz && radio_.SkyFrequencyHz();
+        if (tuned) {
+            DopplerAtRadioFrequency(pass, params, *radio_.SkyFrequencyHz(), cache_);
+        }
+    }
     if (display_.ShowPass) {
         display_.ShowPass(pass.Frame);
     }
@@ -68,9 +79,6 @@ void RealTimeSession::Pass() {
     // The rotator after QVAZEL.DAT, which it never touches.
     if (display_.Rotator != nullptr && display_.RotatorChoice != nullptr) {
         rotator_.Pass(*display_.RotatorChoice, pass, *display_.Rotator, display_.Wsjtx);
-    }
-    if (display_.Radio != nullptr && display_.RadioChoice != nullptr) {
-        radio_.Pass(*display_.RadioChoice, pass, *display_.Radio);
     }
     // The status line tells of a clock offset that disagrees with the computer's when the
     // display starts, and keeps saying so while it runs; what WSJT-X set stays on show too.

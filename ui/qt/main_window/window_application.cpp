@@ -204,8 +204,17 @@ void WindowApplication::WireRadio() {
     radio_.Show = [this](const DeviceDisplay& display) { realTime_->ShowRadio(display); };
 
     radioDialog_ = std::make_unique<RadioDialogView>(realTime_.get());
-    realTime_->RadioPressed = [this] { radioDialog_->Edit(radioSettings_, radioNotes_); };
+    if (RadioWantsSkyFrequency(radioSettings_)) {
+        realTime_->ShowRadio(RadioWithoutSkyFrequencyDisplay());
+    }
+    realTime_->RadioPressed = [this] {
+        radioDialog_->Edit(RadioSettingsToEdit(radioSettings_, model_.cboBand.Text), radioNotes_);
+    };
     radioDialog_->Accepted = [this](const RadioSettings& settings) {
+        // The link was never opened without a sky frequency: its words go.
+        if (RadioWantsSkyFrequency(radioSettings_)) {
+            realTime_->ShowRadio({});
+        }
         // The next pass of a running display uses them (a new address reconnects).
         radioSettings_ = settings;
         radioNotes_.clear();
@@ -246,6 +255,13 @@ bool WindowApplication::Start() {
     }
     if (auto refusal = settingsFile_.Refusal()) {
         messages_.ShowMessage(*refusal, "Settings Not Used");
+    }
+    // Values that did not read are told now, before a display uses the defaults (or, for the
+    // sky frequency, none) in their place.
+    std::vector<std::string> notes = radioNotes_;
+    notes.insert(notes.end(), wsjtxNotes_.begin(), wsjtxNotes_.end());
+    if (!notes.empty()) {
+        messages_.ShowMessage(UnusedSettingsText(notes).toStdString(), "Settings Not Used");
     }
     return true;
 }

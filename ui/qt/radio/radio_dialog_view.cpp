@@ -34,7 +34,8 @@ void RadioDialogView::Edit(const RadioSettings& s, const std::vector<std::string
     form_->chkRadioEnabled->setChecked(s.Enabled);
     form_->txtRadioHost->setText(QString::fromStdString(s.Host));
     form_->spnRadioPort->setValue(s.Port);
-    form_->spnSkyFrequency->setValue(s.SkyFrequencyHz / kHzPerMHz);
+    // Without a frequency the box shows its lowest: the operator types one.
+    form_->spnSkyFrequency->setValue(s.SkyFrequencyHz.value_or(0) / kHzPerMHz);
     form_->cboDopplerMode->setCurrentIndex(static_cast<int>(s.Mode));
     form_->spnTransverterOffset->setValue(s.TransverterOffsetHz / kHzPerMHz);
     form_->cboRadioSplit->setCurrentIndex(s.Split == RadioSplit::None ? 1 : 0);

@@ -177,6 +177,13 @@ void RealTimeView::ShowPass(const RealTimeFrame& frame) {
     }
     SetText(form_->lblEchoDoppler, frame.EchoDopplerText);
     SetText(form_->lblDXDoppler, frame.DXDopplerText);
+    if (!frame.DopplerCarrierText.empty()) {
+        const QString carrier = Q(frame.DopplerCarrierText);
+        form_->lblDoppler->setToolTip("Doppler shift of the Moon path at " + carrier + ", hertz");
+        form_->lblSpread->setToolTip("Libration spread of the Moon's echo at " + carrier +
+                                     ": how widely the Moon's apparent rocking smears a tone, "
+                                     "hertz");
+    }
     // The fourth row: the echo's figures are the Moon's, like the Doppler's; the Sun-Moon angle
     // stands whatever the object.
     for (QLabel* label : {form_->lblSpread, form_->lblSpreadEcho, form_->lblEchoSpread,
