@@ -218,17 +218,15 @@ bool TuneToFrame(const TrackOptions& options, const TrackFrame& frame, TrackForm
         MoonDopplerAtCarrier(pass.Doppler.HomeRangeRateMps, pass.Doppler.DXRangeRateMps, skyHz);
     const RadioFrequencies wanted = *DopplerTunedFrequencies(
         *options.Doppler, skyHz, shifts.EchoHz, shifts.DXHz, options.OffsetHz.value_or(0));
-    for (const double hz : {wanted.ReceiveHz, wanted.TransmitHz}) {
-        if (!(hz > 0 && hz <= kHighestRadioFrequencyHz)) {
-            std::cerr << "velmorant track: the radio would be tuned to " << FormatWhole(hz)
-                      << " Hz; check --sky-frequency and --offset\n";
-            return false;
-        }
+    const RadioSplit split = options.Split.value_or(RadioSplit::Radio);
+    if (const auto beyond = FrequencyBeyondRadioLimits(wanted, split)) {
+        std::cerr << "velmorant track: the radio would be tuned to " << FormatWhole(*beyond)
+                  << " Hz; check --sky-frequency and --offset\n";
+        return false;
     }
     const HamlibAddress& rig = *options.Rig;
     const TuneOnceResult result =
-        TuneRadioOnce(rig.Host, rig.Port, wanted, options.Split.value_or(RadioSplit::Radio),
-                      kHamlibAnswerTimeoutMs);
+        TuneRadioOnce(rig.Host, rig.Port, wanted, split, kHamlibAnswerTimeoutMs);
     if (!result.Reported) {
         std::cerr << "velmorant track: " << result.Problem << '\n';
         return false;
@@ -313,8 +311,9 @@ const char* TrackUsage() {
            "rotator_azimuth and rotator_elevation as last reported. --rig keeps the radio\n"
            "tuned, the options left out taken from the saved [Radio] group (without a usable\n"
            "saved sky frequency --sky-frequency is needed), adding rig_rx, rig_tx as last\n"
-           "reported and rig_sky, the sky frequency, which moves when the operator turns the\n"
-           "dial; a new frequency goes out at most once a second, when it has moved by\n"
+           "reported (null while rig_fault gives a fault), and rig_sky, the sky frequency,\n"
+           "which moves when the operator turns the dial to a frequency of the band; a new\n"
+           "frequency goes out at most once a second, when it has moved by\n"
            "--step HZ (default 1). --wsjtx listens for WSJT-X's Status messages at its UDP\n"
            "server ADDRESS:PORT (default address 127.0.0.1; a multicast group is joined):\n"
            "its DX call or grid fills the DX row (told on standard error), and the move rule\n"

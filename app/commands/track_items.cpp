@@ -2,6 +2,7 @@
 #include "app/commands/track_items.h"
 
 #include "run/report/report_numbers.h"
+#include "run/rows/data_rows.h"
 #include "ui/model/radio/radio_status.h"
 #include "ui/model/rotator/rotator_settings.h"
 
@@ -15,7 +16,8 @@ void AddItems(std::string& printed, TrackFormat format, const std::vector<AddedI
             printed.pop_back();
         }
         for (const AddedItem& item : items) {
-            printed += ",\n  \"" + item.Name + "_" + item.Unit + "\": " + item.Number;
+            const std::string key = item.Unit.empty() ? item.Name : item.Name + "_" + item.Unit;
+            printed += ",\n  \"" + key + "\": " + item.Number;
         }
         printed += "\n}\n";
     } else {
@@ -32,6 +34,10 @@ AddedItem ReportedDegrees(const char* name, std::optional<double> deg) {
 AddedItem ReportedHertz(const char* name, std::optional<double> hz) {
     return hz ? AddedItem{name, FormatWhole(*hz) + " Hz", "hz", HertzText(*hz)}
               : AddedItem{name, "--", "hz", "null"};
+}
+
+AddedItem ReportedText(const char* name, const std::optional<std::string>& text) {
+    return text ? AddedItem{name, *text, "", JsonText(*text)} : AddedItem{name, "--", "", "null"};
 }
 
 std::string OneLine(const std::string& json) {

@@ -12,13 +12,13 @@ namespace velmorant {
 
 enum class TrackFormat { Text, Json };
 
-// Items added to the printed frame after its own: "name: text" lines, or "name_unit": number
-// keys before the JSON object's closing brace.
+// Items added to the printed frame after its own: "name: text" lines, or "name_unit": value
+// keys before the JSON object's closing brace ("name" without a unit).
 struct AddedItem {
     std::string Name;
     std::string Text;
     std::string Unit;
-    std::string Number;
+    std::string Number;  // the JSON value: a number, a string in quotes, or null
 };
 
 // Adds the items: lines of text, or "name_unit": number keys before the JSON object's closing
@@ -29,6 +29,8 @@ void AddItems(std::string& printed, TrackFormat format, const std::vector<AddedI
 // and null in JSON while --follow has no report yet.
 AddedItem ReportedDegrees(const char* name, std::optional<double> deg);
 AddedItem ReportedHertz(const char* name, std::optional<double> hz);
+// A device's fault in words: "--" in text and null in JSON while there is none.
+AddedItem ReportedText(const char* name, const std::optional<std::string>& text);
 
 // A JSON object on one line, for a stream read line by line: the object's own line breaks and
 // indents go (its texts hold none: they are escaped).

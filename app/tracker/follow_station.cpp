@@ -110,8 +110,8 @@ int FollowStation(std::optional<std::time_t> firstSecond, const FollowedDevices&
         if (devices.Radio) {
             radioControl.Pass(*devices.Radio, *pass, radio);
         }
-        show(FollowedSecond{*pass, radio.LastReport(), radioControl.SkyFrequencyHz(),
-                            rotator.LastPosition()});
+        show(FollowedSecond{*pass, radio.LastReport(), radio.FaultSentence(),
+                            radioControl.SkyFrequencyHz(), rotator.LastPosition()});
     });
     look.start();
     loop.exec();

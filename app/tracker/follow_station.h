@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "run/realtime/real_time_pass.h"
 #include "ui/model/radio/radio_link.h"
@@ -26,12 +27,14 @@ struct FollowedDevices {
     std::optional<WsjtxSettings> Wsjtx;
 };
 
-// What the loop shows each second: the pass, what the radio reported last and the sky frequency
-// tracking follows (it moves when the operator tunes), where the rotator said it stands last;
-// none for a device not driven or not heard from yet.
+// What the loop shows each second: the pass, what the radio reported last (none while its link
+// shows a fault, whose sentence is then RadioFault) and the sky frequency tracking follows (it
+// moves when the operator tunes), where the rotator said it stands last; none for a device not
+// driven or not heard from yet.
 struct FollowedSecond {
     const RealTimePassResult& Pass;
     std::optional<RadioReport> Reported;
+    std::optional<std::string> RadioFault;
     std::optional<double> SkyFrequencyHz;
     std::optional<RotatorAim> RotatorPosition;
 };

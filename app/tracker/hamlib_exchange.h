@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 
 #include "ui/model/rotator/hamlib_fault.h"
+#include "ui/model/rotator/hamlib_lines.h"
 #include "ui/qt/rotator/hamlib_connection.h"
 
 // A headless command's conversation with a Hamlib daemon (rotctld, rigctld), waiting for each
@@ -28,7 +29,7 @@ std::optional<HamlibFault> ConnectWithin(QTcpSocket& socket, const std::string& 
                                          int timeoutMs);
 
 // Sends one request and reads until the conversation completes its answer or timeoutMs
-// milliseconds have passed. A garbled line or an "RPRT n" with n < 0 is a fault.
+// milliseconds have passed. A garbled line or an "RPRT n" with n other than 0 is a fault.
 template <typename Conversation, typename Request>
 auto Exchange(QTcpSocket& socket, Conversation& conversation, const Request& request, int timeoutMs)
     -> std::variant<typename decltype(conversation.Take(std::string_view()))::value_type,
@@ -54,7 +55,7 @@ auto Exchange(QTcpSocket& socket, Conversation& conversation, const Request& req
             if (answer.Garbled) {
                 return HamlibFault{HamlibFaultKind::Garbled, 0, answer.Line};
             }
-            if (answer.Report < 0) {
+            if (HamlibReportFailed(answer.Report)) {
                 return HamlibFault{HamlibFaultKind::Report, answer.Report, {}};
             }
             return answer;

@@ -144,6 +144,7 @@ int FollowTrack(const TrackOptions& options, MainWindowModel& form, HeadlessForm
             items.push_back(ReportedHertz(
                 "rig_tx", reported ? std::optional(reported->SplitHz) : std::nullopt));
             items.push_back(ReportedHertz("rig_sky", second.SkyFrequencyHz));
+            items.push_back(ReportedText("rig_fault", second.RadioFault));
         }
         AddItems(printed, options.Format, items);
         // One JSON object a line; text frames apart by an empty line.

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "app/tracker/hamlib_exchange.h"
+#include "ui/model/radio/radio_status.h"
 
 namespace velmorant {
 
@@ -34,6 +35,9 @@ TuneOnceResult TuneRadioOnce(const std::string& host, int port, const RadioFrequ
             return problem(*fault);
         }
         const RigctldAnswer& read = std::get<RigctldAnswer>(answer);
+        if (!read.FrequencyHz) {
+            return problem(NoFrequency());
+        }
         if (request.Command == RigctldCommand::GetFrequency) {
             // With one VFO the radio also transmits where it receives.
             reported.ReceiveHz = reported.TransmitHz = read.FrequencyHz.value_or(0);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -283,6 +284,31 @@ class ScriptedDaemon {
         const int port = listener_.Port();
         port_ = port;
         thread_ = std::thread([this, answers = std::move(answers)] { Serve(answers); });
+    }
+    // For each line it reads (without its '\n') it writes what `answer` gives, until the client
+    // hangs up or `answer` gives none, which closes the connection. `answer` runs on the
+    // daemon's own thread.
+    explicit ScriptedDaemon(std::function<std::optional<std::string>(const std::string&)> answer)
+        : port_(listener_.Port()) {
+        thread_ = std::thread([this, answer = std::move(answer)] {
+            const int fd = ::accept(listener_.Fd(), nullptr, nullptr);
+            std::string line;
+            for (char c = 0; fd >= 0 && ::read(fd, &c, 1) == 1;) {
+                if (c != '\n') {
+                    line += c;
+                    continue;
+                }
+                const auto reply = answer(line);
+                line.clear();
+                // The client may have hung up already: no SIGPIPE for the test.
+                if (!reply || ::send(fd, reply->data(), reply->size(), MSG_NOSIGNAL) < 0) {
+                    break;
+                }
+            }
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        });
     }
     ~ScriptedDaemon() { thread_.join(); }
     ScriptedDaemon(const ScriptedDaemon&) = delete;

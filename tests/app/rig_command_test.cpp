@@ -2,11 +2,17 @@
 // `velmorant track --rig` against a real rigctld (Hamlib's dummy radio, started here on a free
 // loopback port and stopped by its process id): for each Doppler mode the radio's frequencies,
 // read back from the dummy on a connection of the test's own, are the table's for the frame's
-// Doppler shifts at the sky frequency, less the transverter offset; and the faults.
+// Doppler shifts at the sky frequency, less the transverter offset; and the faults. What the
+// dummy cannot show (a radio tuning in steps or taking no frequency, an answer sent twice) comes
+// from a radio of the test's own.
 
+#include <atomic>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -46,6 +52,83 @@ bool Eventually(Condition holds) {
     }
     return false;
 }
+
+QJsonObject JsonOf(const std::optional<std::string>& line) {
+    return line ? QJsonDocument::fromJson(QByteArray::fromStdString(*line)).object()
+                : QJsonObject();
+}
+
+bool Says(const QJsonObject& frame, const std::string& key, const std::string& words) {
+    return frame.value(QString::fromStdString(key)).toString().toStdString().find(words) !=
+           std::string::npos;
+}
+
+// A radio of the test's own behind a daemon that answers as rigctld does (in its extended
+// protocol for a command starting with '+', in the default one otherwise).
+class FakeRadio {
+  public:
+    struct Behaviour {
+        double StepHz = 1;              // the radio tunes in these steps
+        bool TakesNoFrequency = false;  // though it answers "RPRT 0"
+        bool AnswersFTwice = false;
+        int HangsUpAfter = 0;  // commands answered before the connection closes; 0: never
+    };
+    static constexpr double kStartHz = 144090000;
+    static constexpr double kStartSplitHz = 144095000;
+
+    explicit FakeRadio(Behaviour behaviour)
+        : behaviour_(behaviour),
+          daemon_([this](const std::string& line) { return Answer(line); }) {}
+    std::string Address() const { return daemon_.Address(); }
+    int Tunings() const { return tunings_; }  // `F` commands read
+
+  private:
+    std::optional<std::string> Answer(const std::string& line) {
+        if (behaviour_.HangsUpAfter > 0 && answered_ == behaviour_.HangsUpAfter) {
+            return std::nullopt;
+        }
+        ++answered_;
+        const bool extended = line.starts_with('+');
+        const std::string command = extended ? line.substr(1) : line;
+        const std::string argument = command.size() > 2 ? command.substr(2) : "";
+        const auto set = [&](const std::string& name) {
+            return extended ? name + ": " + argument + "\nRPRT 0\n" : std::string("RPRT 0\n");
+        };
+        const auto get = [&](const std::string& name, const std::string& key, double value) {
+            const std::string whole = std::to_string(std::llround(value));
+            return extended ? name + ":\n" + key + ": " + whole + "\nRPRT 0\n" : whole + "\n";
+        };
+        switch (command.empty() ? ' ' : command[0]) {
+            case 'F':
+            case 'I': {
+                tunings_ += command[0] == 'F' ? 1 : 0;
+                if (!behaviour_.TakesNoFrequency) {
+                    (command[0] == 'F' ? vfoHz_ : splitHz_) =
+                        std::round(std::stod(argument) / behaviour_.StepHz) * behaviour_.StepHz;
+                }
+                return set(command[0] == 'F' ? "set_freq" : "set_split_freq");
+            }
+            case 'S':
+                return set("set_split_vfo");
+            case 'f': {
+                const std::string once = get("get_freq", "Frequency", vfoHz_);
+                return behaviour_.AnswersFTwice ? once + once : once;
+            }
+            case 'i':
+                return get("get_split_freq", "TX Frequency", splitHz_);
+            case 't':
+                return get("get_ptt", "PTT", 0);
+        }
+        return std::string("RPRT -1\n");
+    }
+
+    Behaviour behaviour_;
+    std::atomic<int> tunings_{0};
+    int answered_ = 0;
+    double vfoHz_ = kStartHz;
+    double splitHz_ = kStartSplitHz;
+    ScriptedDaemon daemon_;  // last: its thread uses the members above
+};
 
 TEST(TrackRig, EachModeTunesTheRadioAsTheTableSays) {
     HamlibDaemon rigctld("rigctld");
@@ -102,6 +185,7 @@ TEST(TrackRig, FaultsEndWithTheirReasonAndStatus2) {
     // Hamlib's dummy radio takes any frequency; a daemon of the test's own refuses it as a
     // radio refuses one outside its range.
     ScriptedDaemon refusing({"RPRT -1\n"});
+    ScriptedDaemon failing({"RPRT 1\n"});  // not one of Hamlib's codes, yet no "RPRT 0"
     const int nobody = FreePort();
     const std::string tuning = " --doppler own-echo --sky-frequency 1296100000";
     const struct {
@@ -112,6 +196,8 @@ TEST(TrackRig, FaultsEndWithTheirReasonAndStatus2) {
          "rigctld at 127.0.0.1:" + std::to_string(nobody) + ": connection refused"},
         {"--rig " + refusing.Address() + tuning,
          "rigctld at " + refusing.Address() + ": RPRT -1 invalid parameter"},
+        {"--rig " + failing.Address() + tuning,
+         "rigctld at " + failing.Address() + ": RPRT 1 error"},
         {"--rig 127.0.0.1:4532 --doppler own-echo", "--rig needs --doppler and --sky-frequency"},
         {"--doppler cfom --sky-frequency 1296100000", "go with --rig"},
         {"--rig 127.0.0.1:4532 --doppler sideways --sky-frequency 1", "own-echo, full-dx or cfom"},
@@ -198,6 +284,124 @@ TEST(TrackFollow, TheOperatorsTurnOfTheDialBecomesTheSkyFrequency) {
     EXPECT_EQ(follow.Stop(SIGINT), 0);
     EXPECT_TRUE(
         Eventually([&] { return std::abs(Number(rigctld.Ask("f", 1)) - 144105000) <= 10; }));
+}
+
+// Another program sets the radio to 0 Hz: no turn of the dial, a fault, and nothing sent. At a
+// sky frequency of 1000 GHz the radio would be tuned beyond its limits: nothing is sent either.
+TEST(TrackFollow, AReadingNoDialGivesIsAFaultAndNothingBeyondTheLimitsIsSent) {
+    const std::string log = ::testing::TempDir() + "rigctld-follow-limits.log";
+    HamlibDaemon rigctld("rigctld", {}, log);
+    ASSERT_TRUE(rigctld.Ready());
+    const std::string follow = kAt + " --follow --rig " + rigctld.Address();
+    {
+        RunningVelmorant tracker(follow + " --doppler own-echo --sky-frequency 1296100000");
+        QJsonObject frame;
+        for (int i = 0; i < 8 && frame.value("rig_tx_hz").toDouble() != 1296100000; ++i) {
+            frame = JsonOf(tracker.Line(3000));
+        }
+        ASSERT_EQ(frame.value("rig_tx_hz").toDouble(), 1296100000);
+        ASSERT_EQ(rigctld.Ask("F 0", 1), "RPRT 0\n");
+        for (int i = 0; i < 5 && !frame.value("rig_fault").isString(); ++i) {
+            frame = JsonOf(tracker.Line(3000));
+        }
+        EXPECT_TRUE(Says(frame, "rig_fault", "the radio reports 0 Hz, off the band: not tuned"))
+            << frame.value("rig_fault").toString().toStdString();
+        EXPECT_TRUE(frame.value("rig_rx_hz").isNull());
+        EXPECT_TRUE(frame.value("rig_tx_hz").isNull());
+        EXPECT_EQ(frame.value("rig_sky_hz").toDouble(), 1296100000);
+        tracker.Line(3000);
+        EXPECT_EQ(rigctld.Ask("f", 1), "0\n");
+        EXPECT_EQ(rigctld.LoggedLines("rigctl(d): F 'currVFO' '0'"), 1);  // the test's own
+        EXPECT_EQ(tracker.Stop(SIGTERM), 0);
+    }
+    {
+        RunningVelmorant tracker(follow + " --doppler cfom --sky-frequency 1000000000000");
+        QJsonObject frame;
+        for (int i = 0; i < 8 && !frame.value("rig_fault").isString(); ++i) {
+            frame = JsonOf(tracker.Line(3000));
+        }
+        EXPECT_TRUE(Says(frame, "rig_fault", "the radio would be tuned above 1000 GHz"))
+            << frame.value("rig_fault").toString().toStdString();
+        EXPECT_EQ(tracker.Stop(SIGTERM), 0);
+    }
+    std::ifstream in(log, std::ios::binary);
+    int frequencies = 0;
+    for (std::string line; std::getline(in, line);) {
+        for (const std::string start : {"rigctl(d): F 'currVFO' '", "rigctl(d): I 'currVFO' '"}) {
+            if (line.starts_with(start)) {
+                ++frequencies;
+                EXPECT_LE(Number(line.substr(start.size())), 1e12) << line;
+            }
+        }
+    }
+    EXPECT_GE(frequencies, 3);
+}
+
+// A radio tuning in 10 Hz steps answers every tuning rounded, at 241 GHz where the echo's shift
+// moves by tens of hertz a second (the step left at 1 Hz): the sky frequency stays. A radio that
+// takes no frequency is tuned twice, then the tracker says so and sends nothing more.
+TEST(TrackFollow, WhatTheRadioMakesOfATuningIsNotTheOperatorsDial) {
+    const struct {
+        FakeRadio::Behaviour Radio;
+        std::string Fault;
+    } cases[] = {
+        {{10, false, false, 0}, ""},
+        {{1, true, false, 0}, "the radio took none of the last 2 tunings: not tuned"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fault);
+        FakeRadio radio(c.Radio);
+        RunningVelmorant follow(kAt + " --follow --rig " + radio.Address() +
+                                " --doppler own-echo --sky-frequency 241000000000 --offset " +
+                                "240856000000");
+        std::vector<QJsonObject> frames;
+        for (int i = 0; i < 8; ++i) {
+            frames.push_back(JsonOf(follow.Line(3000)));
+            ASSERT_FALSE(frames.back().isEmpty());
+        }
+        const int tunings = radio.Tunings();
+        EXPECT_EQ(follow.Stop(SIGTERM), 0);
+        for (const QJsonObject& frame : frames) {
+            EXPECT_EQ(frame.value("rig_sky_hz").toDouble(), 241000000000);
+        }
+        if (c.Fault.empty()) {
+            EXPECT_GE(tunings, 3);
+            EXPECT_TRUE(frames.back().value("rig_fault").isNull());
+            EXPECT_TRUE(frames.back().value("rig_rx_hz").isDouble());
+        } else {
+            EXPECT_EQ(tunings, 2);
+            EXPECT_TRUE(Says(frames.back(), "rig_fault", c.Fault));
+            EXPECT_TRUE(frames.back().value("rig_rx_hz").isNull());
+        }
+    }
+}
+
+// The radio's answer to `f` comes twice: the second is passed over, not taken for the answer to
+// `i`. When the connection drops, the frames print none of the radio's frequencies and say why.
+TEST(TrackFollow, AnAnswerSentTwiceIsNotTheNextOneAndAFaultNullsTheFrequencies) {
+    FakeRadio radio({1, false, true, 7});
+    RunningVelmorant follow(kAt + " --follow --rig " + radio.Address() +
+                            " --doppler own-echo --sky-frequency 10368100000 --offset " +
+                            "10224000000 --step 100000");
+    std::optional<QJsonObject> reported;
+    QJsonObject frame;
+    for (int i = 0; i < 12 && !(reported && frame.value("rig_fault").isString()); ++i) {
+        frame = JsonOf(follow.Line(3000));
+        ASSERT_FALSE(frame.isEmpty());
+        if (!reported && frame.value("rig_rx_hz").isDouble()) {
+            reported = frame;
+        }
+    }
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(reported->value("rig_rx_hz").toDouble(), FakeRadio::kStartHz);
+    EXPECT_EQ(reported->value("rig_tx_hz").toDouble(), FakeRadio::kStartSplitHz);
+    EXPECT_TRUE(reported->value("rig_fault").isNull());
+    EXPECT_TRUE(Says(frame, "rig_fault", "rigctld at " + radio.Address() + ": connection lost"))
+        << frame.value("rig_fault").toString().toStdString();
+    EXPECT_TRUE(frame.value("rig_rx_hz").isNull());
+    EXPECT_TRUE(frame.value("rig_tx_hz").isNull());
+    EXPECT_EQ(frame.value("rig_sky_hz").toDouble(), 10368100000);
+    EXPECT_EQ(follow.Stop(SIGTERM), 0);
 }
 
 TEST(TrackFollow, TheCommandLineIsChecked) {

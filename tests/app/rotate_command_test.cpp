@@ -99,6 +99,8 @@ TEST(RotateCommand, ExtraLinesAreNotWaitedForAndImpossiblePositionsAreGarbled) {
         {{"RPRT 0\nextra line\n", "10.00\n20.00\n"}, 0, "ROT 10.0 20.0\n"},
         {{"RPRT 0\n", "1e308\n0\n"}, 2, "garbled answer \"1e308 0\""},
         {{"RPRT -2147483648\n"}, 2, "RPRT -2147483648 error"},
+        // Not one of Hamlib's codes, yet no "RPRT 0": the move failed.
+        {{"RPRT 1\n"}, 2, "RPRT 1 error"},
         {{std::string("RPRT 0\n", 7), std::string("\x1b[2J\0\xff\n", 7)},
          2,
          "garbled answer \"\\x1B[2J\\x00\\xFF\""},

@@ -56,7 +56,7 @@ class RadioWindowTest : public RealTimeDeviceTest {
     void noDaemonAtRunIsShownRetriedAndJoinedWhenItStarts();
     void aDaemonKilledAndStartedAgainIsJoinedAndTunesAgain();
     void anErrorAnswerIsShownInRed();
-    void aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow();
+    void aRadioSwitchedOffIsAFaultWithoutHoldingTheWindow();
     void badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved();
     void theDopplerRowIsTheRadiosAtItsSkyFrequency();
 
@@ -249,8 +249,8 @@ void RadioWindowTest::anErrorAnswerIsShownInRed() {
     QCOMPARE(app_->Radio().Connections(), 1);
 }
 
-void RadioWindowTest::aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow() {
-    // The dummy radio switched off answers no question about its frequency.
+void RadioWindowTest::aRadioSwitchedOffIsAFaultWithoutHoldingTheWindow() {
+    // The dummy radio switched off answers its frequency questions without a frequency.
     RigctldProcess rigctld;
     QVERIFY(rigctld.Start());
     QCOMPARE(rigctld.Ask("\\set_powerstat 0", 1), QByteArray("RPRT 0\n"));
@@ -267,9 +267,9 @@ void RadioWindowTest::aRadioThatNeverAnswersTimesOutWithoutHoldingTheWindow() {
     pass.start();
     Pass();
     QVERIFY(pass.elapsed() < 500);
-    QTRY_COMPARE_WITH_TIMEOUT(Radio()->text(), QString("no answer in 5 s"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(Radio()->text(), QString("the radio reports no frequency"), 8000);
     QVERIFY(IsRed(Radio()));
-    QVERIFY(Radio()->toolTip().contains("trying again every 10 s"));
+    QVERIFY(Radio()->toolTip().contains("rigctld at 127.0.0.1:"));
 }
 
 void RadioWindowTest::badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved() {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class RadioOnLink : public RadioLink {
         }
         closed = true;
     }
+    void NotTuned(const std::string& reason) override { notTuned.push_back(reason); }
 
     // The radio answers every report asked so far.
     void Answer() {
@@ -64,8 +66,11 @@ class RadioOnLink : public RadioLink {
     bool connected = true;
     bool closed = false;
     bool refuse = false;  // rigctld answers the next frequencies "RPRT -1"
+    bool ignore = false;  // the radio takes no frequency, though rigctld answers "RPRT 0"
+    double stepHz = 1;    // the radio tunes in these steps
     RadioReport radio;
     std::vector<std::string> commands;
+    std::vector<std::string> notTuned;
 
   private:
     void Apply(const RigctldRequest& request) {
@@ -78,8 +83,11 @@ class RadioOnLink : public RadioLink {
             ++radio.Refusals;
             return;
         }
+        if (ignore) {
+            return;
+        }
         double& vfo = request.Command == RigctldCommand::SetFrequency ? radio.VfoHz : radio.SplitHz;
-        vfo = std::round(request.FrequencyHz);
+        vfo = std::round(request.FrequencyHz / stepHz) * stepHz;
     }
 
     std::vector<std::function<void(const RadioReport&)>> pending;
@@ -216,6 +224,82 @@ TEST(RadioControl, ARefusedFrequencyOrANewConnectionIsNotTheOperatorsDial) {
     EXPECT_DOUBLE_EQ(*control.SkyFrequencyHz(), kSkyHz);
     EXPECT_NEAR(link.radio.VfoHz, Table(DopplerTuningMode::OwnEcho, MoonPass(12), kSkyHz).ReceiveHz,
                 0.5);
+}
+
+// A radio in 10 Hz steps answers every tuning rounded: no turn of the dial. A radio that takes no
+// tuning is asked twice, then the link says so and nothing more is sent until the dial turns.
+// The echo's shift drifts by 0.7 Hz a second (0.01 m/s) over a minute.
+TEST(RadioControl, WhatTheRadioMakesOfATuningIsNotTheOperatorsDial) {
+    RadioControl control;
+    RadioOnLink link;
+    link.stepHz = 10;
+    const RadioSettings settings = Settings(DopplerTuningMode::OwnEcho);
+    for (int second = 10; second < 70; ++second) {
+        control.Pass(settings, MoonPass(second, 500 + 0.01 * second), link);
+        link.Answer();
+    }
+    EXPECT_GT(link.commands.size(), 30u);
+    EXPECT_EQ(control.OperatorTunings(), 0);
+    EXPECT_EQ(*control.SkyFrequencyHz(), kSkyHz);
+    EXPECT_TRUE(link.notTuned.empty());
+
+    RadioControl deaf;
+    RadioOnLink ignoring;
+    ignoring.ignore = true;
+    ignoring.radio.VfoHz = ignoring.radio.SplitHz = 144.09e6;
+    for (int second = 10; second < 20; ++second) {
+        deaf.Pass(settings, MoonPass(second, 500 + 0.01 * second), ignoring);
+        ignoring.Answer();
+    }
+    EXPECT_EQ(ignoring.commands.size(), 6u);  // two tunings of F, S 1 VFOB, I
+    EXPECT_EQ(deaf.OperatorTunings(), 0);
+    EXPECT_EQ(*deaf.SkyFrequencyHz(), kSkyHz);
+    ASSERT_EQ(ignoring.notTuned.size(), 8u);  // each pass from the third
+    EXPECT_EQ(ignoring.notTuned.back(), "the radio took none of the last 2 tunings: not tuned");
+    ignoring.radio.VfoHz += 1000;  // the operator's dial
+    deaf.Pass(settings, MoonPass(20, 500.2), ignoring);
+    ignoring.Answer();
+    EXPECT_EQ(deaf.OperatorTunings(), 1);
+    EXPECT_EQ(ignoring.commands.size(), 9u);
+}
+
+// A reading no dial gives (0 Hz, or a frequency whose sky frequency is off the band) is a fault
+// and nothing is sent; so is a tuning beyond the radio limits.
+TEST(RadioControl, NothingIsSentForAReadingNoDialGivesNorBeyondTheRadioLimits) {
+    RadioSettings nearTheLimit = Settings(DopplerTuningMode::ConstantOnMoon);
+    nearTheLimit.SkyFrequencyHz = 1e12;
+    nearTheLimit.TransverterOffsetHz = 0;
+    const struct {
+        RadioSettings Settings;
+        std::optional<double> DialHz;  // where the radio is put after the first tuning
+        std::string Reason;
+    } cases[] = {
+        {Settings(DopplerTuningMode::OwnEcho), 0.0, "the radio reports 0 Hz, off the band"},
+        // 432 MHz behind the 10 GHz transverter: 10656 MHz on the Moon path.
+        {Settings(DopplerTuningMode::OwnEcho), 432.1e6,
+         "the radio reports 432100000 Hz, off the band"},
+        {nearTheLimit, std::nullopt, "the radio would be tuned above 1000 GHz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        RadioControl control;
+        RadioOnLink link;
+        control.Pass(c.Settings, MoonPass(10), link);
+        link.Answer();
+        if (c.DialHz) {
+            link.radio.VfoHz = *c.DialHz;
+        }
+        const std::size_t sent = link.commands.size();
+        for (int second = 11; second < 14; ++second) {
+            control.Pass(c.Settings, MoonPass(second), link);
+            link.Answer();
+        }
+        EXPECT_EQ(link.commands.size(), sent);
+        ASSERT_EQ(link.notTuned.size(), 3u + (sent == 0 ? 1 : 0));
+        EXPECT_EQ(link.notTuned.back().rfind(c.Reason, 0), 0u) << link.notTuned.back();
+        EXPECT_EQ(control.OperatorTunings(), 0);
+        EXPECT_EQ(*control.SkyFrequencyHz(), c.Settings.SkyFrequencyHz);
+    }
 }
 
 TEST(RadioControl, NothingIsTunedWithoutItsShift) {

@@ -4,6 +4,7 @@
 
 #include "ui/model/radio/radio_tuning.h"
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,10 +24,30 @@ std::string Lines(const std::vector<RigctldRequest>& requests) {
 TEST(RadioTuning, TheSplitDecidesTheCommands) {
     const RadioFrequencies frequencies{1295998000.4, 1296001000};
     EXPECT_EQ(Lines(TuningRequests(frequencies, RadioSplit::Radio)),
-              "F 1295998000\nS 1 VFOB\nI 1296001000\n");
-    EXPECT_EQ(Lines(ReadBackRequests(RadioSplit::Radio)), "f\ni\n");
-    EXPECT_EQ(Lines(TuningRequests(frequencies, RadioSplit::None)), "F 1295998000\n");
-    EXPECT_EQ(Lines(ReadBackRequests(RadioSplit::None)), "f\nt\n");
+              "+F 1295998000\n+S 1 VFOB\n+I 1296001000\n");
+    EXPECT_EQ(Lines(ReadBackRequests(RadioSplit::Radio)), "+f\n+i\n");
+    EXPECT_EQ(Lines(TuningRequests(frequencies, RadioSplit::None)), "+F 1295998000\n");
+    EXPECT_EQ(Lines(ReadBackRequests(RadioSplit::None)), "+f\n+t\n");
+}
+
+// Each frequency the split sends is above 0 Hz and at most 1000 GHz, or nothing goes out.
+TEST(RadioTuning, NothingBeyondTheRadioLimitsIsSent) {
+    const struct {
+        RadioFrequencies Frequencies;
+        RadioSplit Split;
+        std::optional<double> Beyond;
+    } cases[] = {
+        {{0, 144e6}, RadioSplit::Radio, 0.0},
+        {{144e6, -15424}, RadioSplit::Radio, -15424.0},
+        {{144e6, -15424}, RadioSplit::None, std::nullopt},  // the transmit one is not sent
+        {{1e12, 1000000742243}, RadioSplit::Radio, 1000000742243.0},
+        {{1e12, 1e12}, RadioSplit::Radio, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Frequencies.TransmitHz);
+        EXPECT_EQ(FrequencyBeyondRadioLimits(c.Frequencies, c.Split), c.Beyond);
+        EXPECT_EQ(TuningRequests(c.Frequencies, c.Split).empty(), c.Beyond.has_value());
+    }
 }
 
 // After a tuning sent at second 100 for 1296000000/1296000000 Hz with a step of 10 Hz.

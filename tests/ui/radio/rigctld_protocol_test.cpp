@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rigctld's answers as Hamlib 4.5.4's `rigctld -m 1` sends them (recorded over TCP; the command
-// tests check the same against the running daemon), taken in any split, and what does not fit.
+// rigctld's extended answers as Hamlib 4.5.4's `rigctld -m 1` sends them (recorded over TCP; the
+// command tests check the same against the running daemon), taken in any split, and what does not
+// fit.
 
 #include "ui/model/radio/rigctld_protocol.h"
 
@@ -25,17 +26,20 @@ std::vector<RigctldAnswer> TakeInPieces(RigctldConversation& talk, std::string_v
 
 TEST(RigctldProtocol, TheCommandsAreOneLineEachInWholeHertz) {
     RigctldConversation talk;
-    EXPECT_EQ(talk.Ask({RigctldCommand::SetFrequency, 1296000122.6}), "F 1296000123\n");
-    EXPECT_EQ(talk.Ask({RigctldCommand::SetSplitOn, 0}), "S 1 VFOB\n");
-    EXPECT_EQ(talk.Ask({RigctldCommand::SetSplitFrequency, 10368100000.4}), "I 10368100000\n");
-    EXPECT_EQ(talk.Ask({RigctldCommand::GetFrequency, 0}), "f\n");
-    EXPECT_EQ(talk.Ask({RigctldCommand::GetSplitFrequency, 0}), "i\n");
+    EXPECT_EQ(talk.Ask({RigctldCommand::SetFrequency, 1296000122.6}), "+F 1296000123\n");
+    EXPECT_EQ(talk.Ask({RigctldCommand::SetSplitOn, 0}), "+S 1 VFOB\n");
+    EXPECT_EQ(talk.Ask({RigctldCommand::SetSplitFrequency, 10368100000.4}), "+I 10368100000\n");
+    EXPECT_EQ(talk.Ask({RigctldCommand::GetFrequency, 0}), "+f\n");
+    EXPECT_EQ(talk.Ask({RigctldCommand::GetSplitFrequency, 0}), "+i\n");
     EXPECT_EQ(talk.Unanswered(), 5u);
 }
 
 // The daemon's bytes for F, S 1 VFOB, I, f and i, whole, byte by byte and in fives.
 TEST(RigctldProtocol, AnswersComeInTheOrderOfTheCommandsHoweverSplit) {
-    const std::string bytes = "RPRT 0\nRPRT 0\nRPRT -1\n1296000123\n1296001000\n";
+    const std::string bytes =
+        "set_freq: 1296000123\nRPRT 0\nset_split_vfo: 1 VFOB\nRPRT 0\n"
+        "set_split_freq: 1296000123\nRPRT -1\nget_freq:\nFrequency: 1296000123\nRPRT 0\n"
+        "get_split_freq:\r\nTX Frequency: 1296001000\r\nRPRT 0\r\n";
     for (const std::size_t piece : {bytes.size(), std::size_t{1}, std::size_t{5}}) {
         SCOPED_TRACE(piece);
         RigctldConversation talk;
@@ -58,18 +62,33 @@ TEST(RigctldProtocol, AnswersComeInTheOrderOfTheCommandsHoweverSplit) {
     }
 }
 
-// The dummy answers "F 144000000 junk" with "RPRT 0", "0" and "RPRT -1": the lines after the
-// answer are nobody's and are passed over; the next question's answer still fits.
-TEST(RigctldProtocol, LinesNobodyAskedForArePassedOver) {
+// Answers naming another command (one sent twice, or nobody's) are passed over whole, as are
+// lines nothing waits for; a bare failure report is the waiting command's.
+TEST(RigctldProtocol, AnAnswerIsTakenOnlyForTheQuestionItNames) {
+    const std::string frequency = "get_freq:\nFrequency: 144000000\nRPRT 0\n";
     RigctldConversation talk;
-    talk.Ask({RigctldCommand::SetFrequency, 144000000});
-    auto answers = talk.Take("RPRT 0\n0\nRPRT -1\n");
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].Report, 0);
     talk.Ask({RigctldCommand::GetFrequency, 0});
-    answers = talk.Take("144000000\n");
-    ASSERT_EQ(answers.size(), 1u);
+    talk.Ask({RigctldCommand::GetSplitFrequency, 0});
+    auto answers =
+        talk.Take(frequency + frequency + "get_split_freq:\nTX Frequency: 144001000\nRPRT 0\n" +
+                  "extra\n" + frequency);
+    ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].FrequencyHz, 144000000.0);
+    EXPECT_EQ(answers[1].Command, RigctldCommand::GetSplitFrequency);
+    EXPECT_EQ(answers[1].FrequencyHz, 144001000.0);
+    talk.Ask({RigctldCommand::GetPtt, 0});
+    talk.Ask({RigctldCommand::SetFrequency, 1});
+    talk.Ask({RigctldCommand::GetFrequency, 0});
+    // The dummy switched off answers `f` without a frequency.
+    answers = talk.Take("get_ptt:\nRPRT -11\nRPRT 1\nget_freq:\nRPRT 0\n");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].Report, -11);
+    EXPECT_FALSE(answers[0].Transmitting);
+    EXPECT_EQ(answers[1].Command, RigctldCommand::SetFrequency);
+    EXPECT_EQ(answers[1].Report, 1);
+    EXPECT_EQ(answers[2].Report, 0);
+    EXPECT_FALSE(answers[2].FrequencyHz);
+    EXPECT_EQ(talk.Unanswered(), 0u);
 }
 
 TEST(RigctldProtocol, WhatDoesNotFitIsGarbledAndEndsTheConversation) {
@@ -78,13 +97,19 @@ TEST(RigctldProtocol, WhatDoesNotFitIsGarbledAndEndsTheConversation) {
         std::string Bytes;
         std::string Shown;
     } cases[] = {
-        {RigctldCommand::GetFrequency, "RPRT 0\n", "RPRT 0"},  // a question answered as a set
+        // A question answered by a bare "RPRT 0".
+        {RigctldCommand::GetFrequency, "RPRT 0\n", "RPRT 0"},
+        // The default protocol's answer, with no name.
         {RigctldCommand::SetFrequency, "145000000\n", "145000000"},
-        {RigctldCommand::GetFrequency, "VFOA\n", "VFOA"},
+        {RigctldCommand::GetFrequency, "get_freq:\nVFOA\n", "VFOA"},
+        // A value line twice.
+        {RigctldCommand::GetFrequency, "get_freq:\nFrequency: 1\nFrequency: 1\n", "Frequency: 1"},
         // What the dummy reports after being sent 1e20 Hz.
-        {RigctldCommand::GetFrequency, "-9223372036854775808\n", "-9223372036854775808"},
-        {RigctldCommand::GetSplitFrequency, "nan\n", "nan"},
-        {RigctldCommand::GetFrequency, "1e13\n", "1e13"},
+        {RigctldCommand::GetFrequency, "get_freq:\nFrequency: -9223372036854775808\n",
+         "Frequency: -9223372036854775808"},
+        {RigctldCommand::GetSplitFrequency, "get_split_freq:\nTX Frequency: nan\n",
+         "TX Frequency: nan"},
+        {RigctldCommand::GetFrequency, "get_freq:\nFrequency: 1e13\n", "Frequency: 1e13"},
         {RigctldCommand::GetFrequency, std::string(kLongestHamlibLine + 1, '7'),
          std::string(kLongestShownAnswer, '7') + "..."},
     };
@@ -97,10 +122,11 @@ TEST(RigctldProtocol, WhatDoesNotFitIsGarbledAndEndsTheConversation) {
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_TRUE(answers[0].Garbled);
         EXPECT_EQ(answers[0].Line, c.Shown);
-        EXPECT_TRUE(talk.Take("145000000\n").empty());
+        EXPECT_TRUE(talk.Take("get_freq:\nFrequency: 145000000\nRPRT 0\n").empty());
         talk.Reset();
         talk.Ask({RigctldCommand::GetFrequency, 0});
-        EXPECT_EQ(talk.Take("145000000\r\n").at(0).FrequencyHz, 145000000.0);
+        EXPECT_EQ(talk.Take("get_freq:\r\nFrequency: 145000000\r\nRPRT 0\r\n").at(0).FrequencyHz,
+                  145000000.0);
     }
 }
 

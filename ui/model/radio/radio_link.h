@@ -46,6 +46,10 @@ class RadioLink {
     // STOP: these commands go out when connected (the frequencies the radio is left on), then the
     // connection closes and no retries follow.
     virtual void Close(const std::vector<RigctldRequest>& last) = 0;
+    // The radio's control leaves the radio untuned for this reason (a reading no dial gives, a
+    // radio that takes no tuning): shown as a fault of the link, the radio's frequencies no
+    // longer, until a report the control takes. Called from an `answered` of AskReport.
+    virtual void NotTuned(const std::string& reason) = 0;
 };
 
 }  // namespace velmorant

@@ -45,6 +45,10 @@ DeviceDisplay RadioWaitingDisplay(const std::string& host, int port) {
     return {"RIG ---", "Connecting to rigctld at " + HamlibAddressText(host, port), false};
 }
 
+HamlibFault NoFrequency() {
+    return HamlibFault{HamlibFaultKind::Device, 0, "the radio reports no frequency"};
+}
+
 DeviceDisplay RadioFaultDisplay(const HamlibFault& fault, const std::string& host, int port) {
     return HamlibFaultDisplay("rigctld", fault, host, port, kRigctldRetryMs);
 }

@@ -29,6 +29,9 @@ DeviceDisplay RadioWithoutSkyFrequencyDisplay();
 // Connecting, nothing reported yet: "RIG ---".
 DeviceDisplay RadioWaitingDisplay(const std::string& host, int port);
 
+// rigctld answered a question about a frequency without one (a radio switched off).
+HamlibFault NoFrequency();
+
 // A fault: its short words in red, "rigctld at HOST:PORT: ..." and the retry in the tooltip.
 DeviceDisplay RadioFaultDisplay(const HamlibFault& fault, const std::string& host, int port);
 

@@ -5,7 +5,29 @@
 
 namespace velmorant {
 
+bool RadioCanBeOn(double hz) {
+    return hz > 0 && hz <= kHighestRadioFrequencyHz;
+}
+
+std::optional<double> FrequencyBeyondRadioLimits(const RadioFrequencies& frequencies,
+                                                 RadioSplit split) {
+    if (!RadioCanBeOn(frequencies.ReceiveHz)) {
+        return frequencies.ReceiveHz;
+    }
+    if (split == RadioSplit::Radio && !RadioCanBeOn(frequencies.TransmitHz)) {
+        return frequencies.TransmitHz;
+    }
+    return std::nullopt;
+}
+
+bool WithinDialSpan(double skyHz, double settingsSkyHz) {
+    return std::abs(skyHz - settingsSkyHz) <= kDialSpanFraction * std::abs(settingsSkyHz);
+}
+
 std::vector<RigctldRequest> TuningRequests(const RadioFrequencies& frequencies, RadioSplit split) {
+    if (FrequencyBeyondRadioLimits(frequencies, split)) {
+        return {};
+    }
     std::vector<RigctldRequest> requests = {{RigctldCommand::SetFrequency, frequencies.ReceiveHz}};
     if (split == RadioSplit::Radio) {
         requests.push_back({RigctldCommand::SetSplitOn, 0});

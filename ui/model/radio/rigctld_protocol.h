@@ -9,11 +9,18 @@
 
 #include "ui/model/rotator/hamlib_lines.h"
 
-// rigctld's default protocol as Hamlib 4.5 speaks it (checked against `rigctld -m 1`): one
-// command a line; `F hz`, `S 1 VFOB` and `I hz` are answered "RPRT n" (0 done, a negative Hamlib
-// error code otherwise); `f` and `i` by one line, the frequency in whole hertz ("1296000123"),
-// or by "RPRT n" when they fail. As with rotctld no answer names its command: the answers come
-// in the order the commands went out.
+// rigctld's extended response protocol as Hamlib 4.5 speaks it (checked against `rigctld -m 1`):
+// one command a line, prefixed '+'; every answer is a block that names its command and ends in
+// "RPRT n" (0 done, any other n a failure):
+//     +F 144100000  ->  "set_freq: 144100000", "RPRT 0"
+//     +f            ->  "get_freq:", "Frequency: 144100000", "RPRT 0"
+//     +i            ->  "get_split_freq:", "TX Frequency: 144101000", "RPRT 0"
+//     +t            ->  "get_ptt:", "PTT: 0", "RPRT 0"
+// A failed command carries no value line ("get_ptt:", "RPRT -11"), nor does a question to a
+// radio switched off ("get_freq:", "RPRT 0": an answer without its value). The default protocol
+// names no command, so a line sent twice there passes for the next command's answer; here an answer
+// naming another command (one sent twice, or nobody's) is passed over whole, and a block that
+// does not fit its question is garbled.
 
 namespace velmorant {
 
@@ -35,8 +42,8 @@ struct RigctldRequest {
 // One complete answer.
 struct RigctldAnswer {
     RigctldCommand Command = RigctldCommand::GetFrequency;
-    int Report = 0;                     // 0, or the negative Hamlib error code of "RPRT n"
-    std::optional<double> FrequencyHz;  // `f` or `i` when it succeeded, hertz
+    int Report = 0;  // 0, or the n of "RPRT n": a failure (Hamlib error codes are negative)
+    std::optional<double> FrequencyHz;  // `f` or `i` when it succeeded with a value, hertz
     std::optional<bool> Transmitting;   // `t` when it succeeded: "0" receiving, else transmitting
     bool Garbled = false;               // a line that fits no answer; the conversation is lost
     std::string Line;  // the line that did not fit (Garbled), as PrintableAnswer shows it
@@ -48,12 +55,13 @@ inline constexpr double kHighestRadioFrequencyHz = 1e12;
 
 class RigctldConversation {
   public:
-    // The line to send, '\n' included; the command now waits for its answer.
+    // The line to send, '+' before it and '\n' after; the command now waits for its answer.
     std::string Ask(const RigctldRequest& request);
 
     // Takes bytes as they arrive (any split) and returns the answers they complete. A line
-    // nothing waits for is passed over; after a garbled answer the conversation drops everything
-    // until Reset.
+    // nothing waits for, and a block naming another command, are passed over; a bare "RPRT n"
+    // with n other than 0 is the waiting command's failure (a daemon that fails before naming
+    // it). After a garbled answer the conversation drops everything until Reset.
     std::vector<RigctldAnswer> Take(std::string_view bytes);
 
     // Commands sent and not yet answered.
@@ -65,8 +73,14 @@ class RigctldConversation {
   private:
     std::optional<RigctldAnswer> TakeLine(std::string_view line);
 
+    // Where the reader stands in the answers: between blocks, inside the waiting command's
+    // block (its value so far in block_), or inside a block naming another command.
+    enum class Place { Between, Inside, PassingOver };
+
     std::deque<RigctldCommand> waiting_;
     HamlibLineReader lines_;
+    Place place_ = Place::Between;
+    RigctldAnswer block_;
     bool lost_ = false;
 };
 

@@ -24,6 +24,8 @@ std::string HamlibFaultWords(const HamlibFault& fault) {
             return "RPRT " + std::to_string(fault.Report) + " " + HamlibErrorWords(fault.Report);
         case HamlibFaultKind::Garbled:
             return "garbled answer";
+        case HamlibFaultKind::Device:
+            return fault.Detail;
         case HamlibFaultKind::Network:
             break;
     }
@@ -43,7 +45,7 @@ std::string HamlibFaultSentence(std::string_view daemon, const HamlibFault& faul
 DeviceDisplay HamlibFaultDisplay(std::string_view daemon, const HamlibFault& fault,
                                  const std::string& host, int port, int retryMs) {
     std::string detail = HamlibFaultSentence(daemon, fault, host, port);
-    if (fault.Kind != HamlibFaultKind::Report) {
+    if (fault.Kind != HamlibFaultKind::Report && fault.Kind != HamlibFaultKind::Device) {
         detail += "; trying again every " + std::to_string(retryMs / 1000) + " s";
     }
     return {HamlibFaultWords(fault), detail, true};

@@ -14,15 +14,16 @@ enum class HamlibFaultKind {
     HostNotFound,    // the host name does not resolve
     NoAnswer,        // connected, or connecting, but no answer within the timeout
     ConnectionLost,  // the daemon closed the connection (it ended, or was restarted)
-    Report,          // the daemon answered "RPRT n" with n < 0
+    Report,          // the daemon answered "RPRT n" with n other than 0
     Garbled,         // a line that is not the daemon's
+    Device,          // the device behind the daemon misbehaves (the reason in Detail)
     Network          // any other failure of the connection
 };
 
 struct HamlibFault {
     HamlibFaultKind Kind = HamlibFaultKind::Network;
     int Report = 0;      // Report: the Hamlib error code
-    std::string Detail;  // Garbled: the line; Network: the system's words
+    std::string Detail;  // Garbled: the line; Device: the reason; Network: the system's words
 };
 
 // How long a command may wait for its answer, and a connection for its end, in milliseconds.
@@ -36,8 +37,8 @@ struct DeviceDisplay {
 };
 
 // A fault as the header band shows it: its short words in red, the full sentence (naming the
-// daemon) and, unless the daemon answered with an error, when the link tries again (retryMs
-// milliseconds) in the tooltip.
+// daemon) and, unless the daemon answered with an error or the device misbehaves, when the link
+// tries again (retryMs milliseconds) in the tooltip.
 DeviceDisplay HamlibFaultDisplay(std::string_view daemon, const HamlibFault& fault,
                                  const std::string& host, int port, int retryMs);
 

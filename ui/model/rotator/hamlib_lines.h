@@ -10,8 +10,8 @@
 
 // What Hamlib's daemons (rotctld, rigctld) have in common on the wire, in their default
 // protocol: one answer item a line, lines ending in '\n' (a '\r' before it is tolerated), a set
-// command answered "RPRT n" (0 done, a negative Hamlib error code otherwise), and how a line that
-// does not fit is shown to the operator.
+// command answered "RPRT n" (0 done, any other n a failure: Hamlib's error codes are negative),
+// and how a line that does not fit is shown to the operator.
 
 namespace velmorant {
 
@@ -71,6 +71,12 @@ std::string_view WithoutCarriageReturn(std::string_view line);
 
 // "RPRT n": n; none for any other line.
 std::optional<int> ParseHamlibReport(std::string_view line);
+
+// Whether "RPRT n" says the command failed: Hamlib's codes are negative, but any n other than 0
+// is a failure (a daemon answering "RPRT 1" did not do what it was asked).
+inline bool HamlibReportFailed(int report) {
+    return report != 0;
+}
 
 // Characters of a garbled answer shown to the operator, before "...".
 inline constexpr std::size_t kLongestShownAnswer = 40;

@@ -11,10 +11,11 @@
 #include "ui/model/rotator/rotator_move.h"
 
 // rotctld's default protocol as Hamlib 4.5 speaks it (checked against `rotctld -m 1`): one
-// command a line; `P az el` and `S` are answered "RPRT n" (0 done, a negative Hamlib error code
-// otherwise); `p` is answered by two lines, the azimuth and the elevation ("181.30", "14.00"), or
-// by "RPRT n" when it fails. Lines end in '\n'. No answer names its command: the answers come in
-// the order the commands went out, so the conversation keeps the commands still unanswered.
+// command a line; `P az el` and `S` are answered "RPRT n" (0 done, any other n a failure; Hamlib's
+// error codes are negative); `p` is answered by two lines, the azimuth and the elevation ("181.30",
+// "14.00"), or by "RPRT n" when it fails. Lines end in '\n'. No answer names its command: the
+// answers come in the order the commands went out, so the conversation keeps the commands still
+// unanswered.
 
 namespace velmorant {
 
@@ -29,7 +30,7 @@ struct RotctldRequest {
 // One complete answer.
 struct RotctldAnswer {
     RotctldCommand Command = RotctldCommand::SetPosition;
-    int Report = 0;                      // 0, or the negative Hamlib error code of "RPRT n"
+    int Report = 0;  // 0, or the n of "RPRT n": a failure (Hamlib error codes are negative)
     std::optional<RotatorAim> Position;  // GetPosition when it succeeded
     bool Garbled = false;                // a line that fits no answer; the conversation is lost
     std::string Line;  // the line that did not fit (Garbled), as PrintableAnswer shows it

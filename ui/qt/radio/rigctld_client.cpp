@@ -21,9 +21,7 @@ RigctldClient::RigctldClient(QObject* parent)
     };
     connection_.Opened = [this] { refusedTuning_.reset(); };
     connection_.Received = [this](std::string_view bytes) { ReadAnswers(bytes); };
-    connection_.Failed = [this](const HamlibFault& fault) {
-        Display(RadioFaultDisplay(fault, connection_.Host(), connection_.Port()));
-    };
+    connection_.Failed = [this](const HamlibFault& fault) { ShowFault(fault); };
 }
 
 RigctldClient::~RigctldClient() {
@@ -32,6 +30,8 @@ RigctldClient::~RigctldClient() {
 
 void RigctldClient::Open(const std::string& host, int port) {
     if (connection_.Open(host, port)) {
+        fault_.reset();
+        lastReport_.reset();
         Display(RadioWaitingDisplay(host, port));
     }
 }
@@ -66,14 +66,14 @@ void RigctldClient::ReadAnswers(std::string_view bytes) {
             return;
         }
         const std::optional<HamlibFault> fault =
-            answer.Report < 0 ? std::optional<HamlibFault>(
-                                    HamlibFault{HamlibFaultKind::Report, answer.Report, {}})
-                              : std::nullopt;
+            HamlibReportFailed(answer.Report) ? std::optional<HamlibFault>(HamlibFault{
+                                                    HamlibFaultKind::Report, answer.Report, {}})
+                                              : std::nullopt;
         if (!IsQuestion(answer.Command)) {
             if (fault) {
                 ++refusals_;
                 refusedTuning_ = fault;
-                Display(RadioFaultDisplay(*fault, connection_.Host(), connection_.Port()));
+                ShowFault(*fault);
             } else if (answer.Command != RigctldCommand::SetSplitOn) {
                 refusedTuning_.reset();
             }
@@ -89,7 +89,10 @@ void RigctldClient::ReadAnswers(std::string_view bytes) {
             pending.Report.Transmitting = false;
         } else if (fault) {
             pending.Failed = true;
-            Display(RadioFaultDisplay(*fault, connection_.Host(), connection_.Port()));
+            ShowFault(*fault);
+        } else if (answer.Command != RigctldCommand::GetPtt && !answer.FrequencyHz) {
+            pending.Failed = true;
+            ShowFault(NoFrequency());
         } else if (answer.Command == RigctldCommand::GetFrequency) {
             pending.Report.VfoHz = answer.FrequencyHz.value_or(0);
             pending.Report.SplitHz = pending.Report.VfoHz;
@@ -108,13 +111,16 @@ void RigctldClient::ReadAnswers(std::string_view bytes) {
         }
         done.Report.Refusals = refusals_;
         lastReport_ = done.Report;
-        if (!refusedTuning_) {
+        notTuned_ = false;
+        if (done.Answered) {
+            // The radio's control may send a tuning from here, onto this same conversation, or
+            // leave the radio untuned (NotTuned), which is then shown in place of the report.
+            done.Answered(done.Report);
+        }
+        if (!refusedTuning_ && !notTuned_) {
+            fault_.reset();
             Display(RadioReportDisplay(done.Report, done.Split, connection_.Host(),
                                        connection_.Port()));
-        }
-        if (done.Answered) {
-            // The radio's control may send a tuning from here, onto this same conversation.
-            done.Answered(done.Report);
         }
     }
     connection_.Answered(answers.size(), conversation_.Unanswered());
@@ -129,7 +135,25 @@ void RigctldClient::Close(const std::vector<RigctldRequest>& last) {
     }
     connection_.Close(farewell);
     refusedTuning_.reset();
+    fault_.reset();
     Display(DeviceDisplay{});
+}
+
+void RigctldClient::NotTuned(const std::string& reason) {
+    notTuned_ = true;
+    ShowFault(HamlibFault{HamlibFaultKind::Device, 0, reason});
+}
+
+std::optional<std::string> RigctldClient::FaultSentence() const {
+    if (!fault_) {
+        return std::nullopt;
+    }
+    return HamlibFaultSentence("rigctld", *fault_, connection_.Host(), connection_.Port());
+}
+
+void RigctldClient::ShowFault(const HamlibFault& fault) {
+    fault_ = fault;
+    Display(RadioFaultDisplay(fault, connection_.Host(), connection_.Port()));
 }
 
 void RigctldClient::Display(const DeviceDisplay& display) {

@@ -31,6 +31,7 @@ class RigctldClient : public QObject, public RadioLink {
     bool AskReport(RadioSplit split, std::function<void(const RadioReport&)> answered) override;
     bool Send(const std::vector<RigctldRequest>& requests) override;
     void Close(const std::vector<RigctldRequest>& last) override;
+    void NotTuned(const std::string& reason) override;
 
     // Receives what the window shows of the radio whenever it changes; an empty text when the
     // link is closed.
@@ -39,8 +40,13 @@ class RigctldClient : public QObject, public RadioLink {
     // Closed, with whatever Close had to send gone out.
     bool Idle() const { return connection_.Idle(); }
 
-    // What the radio reported last.
-    std::optional<RadioReport> LastReport() const { return lastReport_; }
+    // What the radio reported last; none while a fault is shown (the frequencies are not known
+    // then), and none before the first report.
+    std::optional<RadioReport> LastReport() const { return fault_ ? std::nullopt : lastReport_; }
+
+    // The fault shown, as a sentence naming rigctld's address; none while the radio's
+    // frequencies are.
+    std::optional<std::string> FaultSentence() const;
 
   private:
     // A report being read: its questions' answers fill it in the order they were asked.
@@ -53,6 +59,8 @@ class RigctldClient : public QObject, public RadioLink {
     };
     void ReadAnswers(std::string_view bytes);
     void Display(const DeviceDisplay& display);
+    // Shows the fault, which stands until a report is shown.
+    void ShowFault(const HamlibFault& fault);
 
     HamlibConnection connection_;
     RigctldConversation conversation_;
@@ -61,6 +69,9 @@ class RigctldClient : public QObject, public RadioLink {
     // A tuning rigctld refused stays on show until a later one is accepted.
     std::optional<HamlibFault> refusedTuning_;
     std::optional<RadioReport> lastReport_;
+    std::optional<HamlibFault> fault_;
+    // The radio's control said NotTuned while taking the latest report.
+    bool notTuned_ = false;
 };
 
 }  // namespace velmorant

@@ -57,7 +57,7 @@ void RotctldClient::ReadAnswers(std::string_view bytes) {
             connection_.Fail(HamlibFault{HamlibFaultKind::Garbled, 0, answer.Line});
             return;
         }
-        if (answer.Report < 0) {
+        if (HamlibReportFailed(answer.Report)) {
             const HamlibFault fault{HamlibFaultKind::Report, answer.Report, {}};
             if (answer.Command == RotctldCommand::SetPosition) {
                 refusedMove_ = fault;
