@@ -134,13 +134,13 @@ std::vector<QRect> HeaderBand::Grown(const std::vector<Item>& block) const {
             label != nullptr && Shown(label, window_)) {
             width = std::max(width, OneLineWidth(label));
         }
-        // A widget keeps its distance from the one before it on its line, which may have grown.
+        // A widget keeps its distance from the one before it on its line, which may have grown
+        // or moved (the form's places may overlap by a pixel: so may these).
         int x = design.x();
         for (size_t j = 0; j < block.size(); ++j) {
             const QRect& before = block[j].Design;
             if (placed[j] && before.x() < design.x() && SameLine(before, design)) {
-                x = std::max(x,
-                             rects[j].right() + 1 + std::max(design.x() - before.right() - 1, 0));
+                x = std::max(x, design.x() + rects[j].right() - before.right());
             }
         }
         rects[i] = QRect(x, design.y(), width, design.height());
