@@ -12,10 +12,6 @@ namespace velmorant {
 
 namespace {
 
-// A usual desktop's window frame before the window manager has told the real one: a title bar
-// of about 30 logical pixels and thin borders.
-constexpr QMargins kUsualFrame(4, 30, 4, 4);
-
 PlacementRect Plain(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace velmorant {
 
+// A usual desktop's window frame before the window manager has told the real one: a title bar
+// of about 30 logical pixels and thin borders.
+inline constexpr QMargins kUsualFrame(4, 30, 4, 4);
+
 // Before `window` shows: its size cut to the available area of the screen under `over` (the
 // window it belongs to; the primary screen's without one), its frame moved into that area and
 // centred over `over` where that is given. A window without `over` that has never been moved

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "ui/qt/desktop/ini_settings_file.h"
-#include "ui/qt/desktop/scrolled_window.h"
 #include "ui/qt/desktop/window_placer.h"
 #include "ui_frmRadio.h"
 
@@ -22,7 +21,6 @@ constexpr double kHzPerMHz = 1e6;
 
 RadioDialogView::RadioDialogView(QWidget* parent) : QDialog(parent), form_(new Ui::frmRadio) {
     form_->setupUi(this);
-    ScrollWhenCut(*this);
     form_->cmdRadioButtons->button(QDialogButtonBox::Ok)->setObjectName("cmdRadioOK");
     form_->cmdRadioButtons->button(QDialogButtonBox::Cancel)->setObjectName("cmdRadioCancel");
     connect(form_->cmdRadioButtons, &QDialogButtonBox::accepted, this, &RadioDialogView::Confirm);
@@ -44,8 +42,8 @@ void RadioDialogView::Edit(const RadioSettings& s, const std::vector<std::string
     form_->spnTuningStep->setValue(s.StepHz);
     form_->lblRadioProblems->setText(UnusedSettingsText(notes));
     form_->lblRadioProblems->setVisible(!notes.empty());
-    // Its whole size (adjustSize would stop at two thirds of the screen), cut to the screen.
-    resize(sizeHint());
+    // Its least size fits a 1366 x 768 screen at twice the scale: it needs no scrolling.
+    adjustSize();
     FitOnScreen(*this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
     open();
 }

@@ -52,7 +52,9 @@ void RotatorDialogView::Edit(const RotatorSettings& s, const WsjtxSettings& wsjt
     form_->lblRotatorProblems->setText(UnusedSettingsText(notes));
     form_->lblRotatorProblems->setVisible(!notes.empty());
     EnableRuleValues();
-    // Its whole size (adjustSize would stop at two thirds of the screen), cut to the screen.
+    // Its whole size in its fonts (adjustSize would stop at two thirds of the screen), cut to
+    // the screen.
+    ensurePolished();
     resize(sizeHint());
     FitOnScreen(*this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
     open();
