@@ -195,6 +195,7 @@ class RealTimeViewTest : public QObject {
     void closingTheWindowOnlyHidesIt();
     void dopplerLabelsAgreeWithTrackForTheSameInstant();
     void headerTextsTakeTheHeaderFontAndLeaveEachOtherRoom();
+    void atTheFormsSizeEveryHeaderWidgetStandsWhereTheFormPutsIt();
 
   private:
     QLabel* Label(const char* name) {
@@ -712,6 +713,37 @@ void RealTimeViewTest::headerTextsTakeTheHeaderFontAndLeaveEachOtherRoom() {
     }
     view_->ShowRotator(velmorant::DeviceDisplay{"ROT 359.9 -12.3", "position", false});
     SaveScreenshot(view_.get(), "frmRT-header");
+}
+
+// With a Moon pass's usual texts the window at the form's size looks as the form does: its
+// header band's widgets keep the form's places (the strip's texts go by their lengths).
+void RealTimeViewTest::atTheFormsSizeEveryHeaderWidgetStandsWhereTheFormPutsIt() {
+    const RealTimeView form(std::filesystem::path(VELMORANT_DATA));  // never shown nor laid out
+    view_->Open("Moon");
+    RealTimeFrame frame = MoonWithBothStations();
+    frame.ShowDoppler = true;
+    frame.EchoDopplerText = "-721 Hz";
+    frame.DXDopplerText = "754 Hz";
+    frame.EchoSpreadText = "22.8 Hz";
+    frame.DXSpreadText = "14.8 Hz";
+    frame.DopplerRateText = "-10.4 Hz/min";
+    frame.EchoDelayText = "2.5205 s";
+    frame.SunMoonAngleText = "103.1°";
+    view_->ShowPass(frame);
+    view_->ShowMapUpdate(MoonMapUpdate());
+    QCOMPARE(view_->size(), form.size());
+    int compared = 0;
+    for (const QWidget* design : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = design->objectName();
+        if (QStringList{"lblClockCheck", "lblRotator", "lblRadio", "lblWsjtx"}.contains(name)) {
+            continue;
+        }
+        const QRect shown = view_->findChild<QWidget*>(name)->geometry();
+        QVERIFY2(shown == design->geometry(),
+                 qPrintable(name + QString(" at %1,%2").arg(shown.x()).arg(shown.y())));
+        ++compared;
+    }
+    QVERIFY(compared > 40);
 }
 
 QTEST_MAIN(RealTimeViewTest)

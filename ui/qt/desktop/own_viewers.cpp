@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ui/qt/desktop/qt_path.h"
+#include "ui/qt/desktop/window_placer.h"
 
 namespace velmorant {
 
@@ -17,7 +18,11 @@ QString Q(const std::filesystem::path& path) {
     return QStringOf(path);
 }
 
+// A window that opens is cut to the screen; one shown already stays where the operator left it.
 void Present(QWidget& window) {
+    if (!window.isVisible()) {
+        FitOnScreen(window, nullptr);
+    }
     window.show();
     window.raise();
     window.activateWindow();

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/desktop/window_placer.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace velmorant {
 
 namespace {
-
-// A usual desktop's window frame before the window manager has told the real one: a title bar
-// of about 30 logical pixels and thin borders.
-constexpr QMargins kUsualFrame(4, 30, 4, 4);
 
 PlacementRect Plain(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -28,7 +27,51 @@ QMargins FrameOf(const QWidget& window) {
             outer.bottom() - inner.bottom()};
 }
 
+// The frame `window` has, else the one of `other`, else a usual desktop's.
+QMargins FrameOr(const QWidget& window, const QWidget* other) {
+    if (HasFrame(window)) {
+        return FrameOf(window);
+    }
+    if (other != nullptr && HasFrame(*other)) {
+        return FrameOf(*other);
+    }
+    return kUsualFrame;
+}
+
 }  // namespace
+
+void FitOnScreen(QWidget& window, const QWidget* over) {
+    const QMargins frame = FrameOr(window, over);
+    const QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    PlacementRect wanted{window.x(), window.y(), window.width() + frame.left() + frame.right(),
+                         window.height() + frame.top() + frame.bottom()};
+    const PlacementRect area = Plain(screen->availableGeometry());
+    // A window of its own that fits is left where the desktop puts it.
+    if (over == nullptr && !window.testAttribute(Qt::WA_Moved) && wanted.Width <= area.Width &&
+        wanted.Height <= area.Height) {
+        return;
+    }
+    // Cut one way, the window scrolls that way: room for the scroll bar the other way.
+    const int scrollBar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.Height > area.Height) {
+        wanted.Width += scrollBar;
+    }
+    if (wanted.Width > area.Width) {
+        wanted.Height += scrollBar;
+    }
+    if (over != nullptr) {
+        const QPoint centre = over->frameGeometry().center();
+        wanted.X = centre.x() - wanted.Width / 2;
+        wanted.Y = centre.y() - wanted.Height / 2;
+    }
+    const PlacementRect fitted = FitInto(wanted, area);
+    window.resize(std::max(fitted.Width - frame.left() - frame.right(), 0),
+                  std::max(fitted.Height - frame.top() - frame.bottom(), 0));
+    window.move(fitted.X, fitted.Y);
+}
 
 WindowPlacer::WindowPlacer(const IniSettingsFile& file, QWidget& main, QWidget& realTime,
                            QWidget& windows, std::vector<QWidget*> keepClear)
@@ -114,14 +157,14 @@ void WindowPlacer::PlaceRealTime() {
 }
 
 void WindowPlacer::PlaceWindows() {
-    if (!places_.Windows) {
-        return;
-    }
     const QMargins frame = Frame(windows_);
-    const PlacementRect saved{places_.Windows->X, places_.Windows->Y,
-                              places_.Windows->Width + frame.left() + frame.right(),
-                              places_.Windows->Height + frame.top() + frame.bottom()};
-    if (!LiesOnScreen(saved, ScreenAreas())) {
+    const PlacementRect saved =
+        places_.Windows ? PlacementRect{places_.Windows->X, places_.Windows->Y,
+                                        places_.Windows->Width + frame.left() + frame.right(),
+                                        places_.Windows->Height + frame.top() + frame.bottom()}
+                        : PlacementRect{};
+    if (!places_.Windows || !LiesOnScreen(saved, ScreenAreas())) {
+        FitOnScreen(windows_, &main_);
         return;
     }
     const PlacementRect fitted = FitInto(saved, AreaFor(saved));

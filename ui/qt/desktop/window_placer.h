@@ -13,6 +13,17 @@ class QWidget;
 
 namespace velmorant {
 
+// A usual desktop's window frame before the window manager has told the real one: a title bar
+// of about 30 logical pixels and thin borders.
+inline constexpr QMargins kUsualFrame(4, 30, 4, 4);
+
+// Before `window` shows: its size cut to the available area of the screen under `over` (the
+// window it belongs to; the primary screen's without one), its frame moved into that area and
+// centred over `over` where that is given. A window without `over` that has never been moved
+// and fits is left where the desktop puts it. A window whose least size is larger stays at that
+// size: its content scrolls (ScrollWhenCut) where it must go on a smaller screen.
+void FitOnScreen(QWidget& window, const QWidget* over);
+
 // Puts the program's windows on the desktop and keeps their places in VELMORANT.INI's [Windows]
 // group: the main window fitted to its screen at its saved place, the real-time window placed
 // by PlaceRealTimeWindow each time it opens, the WINDOWS window at its saved place and size
@@ -33,7 +44,7 @@ class WindowPlacer {
     void PlaceRealTime();
 
     // Before the WINDOWS window shows: its saved place and size, fitted to the screen; where
-    // nothing is saved, where the desktop puts it.
+    // nothing is saved, its size fitted to the main window's screen, centred over it.
     void PlaceWindows();
 
     // Notes where the real-time and WINDOWS windows are (one of them may be about to hide) and

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/qt/desktop/ini_settings_file.h"
+#include "ui/qt/desktop/window_placer.h"
 #include "ui_frmRadio.h"
 
 namespace velmorant {
@@ -42,7 +43,9 @@ void RadioDialogView::Edit(const RadioSettings& s, const std::vector<std::string
     form_->spnTuningStep->setValue(s.StepHz);
     form_->lblRadioProblems->setText(UnusedSettingsText(notes));
     form_->lblRadioProblems->setVisible(!notes.empty());
+    // Its least size fits a 1366 x 768 screen at twice the scale: it needs no scrolling.
     adjustSize();
+    FitOnScreen(*this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
     open();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include "ui/qt/desktop/qt_path.h"
+#include "ui/qt/real_time/header_band.h"
 #include "ui/qt/real_time/world_map_view.h"
 #include "ui_frmRT.h"
 
@@ -21,10 +23,9 @@ namespace {
 
 constexpr const char* kMapFileName = "WORLDMAP.PNG";
 
-// The smallest map shown under the header band, in logical pixels: a quarter of the design's.
-constexpr int kSmallestMapHeightPx = 160;
-// Room right of the header band's last label, in logical pixels, as the form leaves at least.
-constexpr int kHeaderMarginPx = 4;
+// The smallest map shown under the header band, in logical pixels: an eighth of the design's,
+// what a 1366 x 768 screen at twice the scale leaves below the band laid out in rows.
+constexpr int kSmallestMapHeightPx = 80;
 
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -74,26 +75,25 @@ RealTimeView::RealTimeView(const std::filesystem::path& mapPicture, QWidget* par
     // A window of its own beside the main window; closing it only hides it, the run goes on.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Resizable and maximisable: the header band keeps the form's layout and the map below it
-    // scales. Never narrower than the header band, nor shorter than it and a strip of map.
+    // Resizable and maximisable: the header band keeps the form's layout or lays it out again in
+    // rows, and the map below it scales. Never narrower than the band's widest block, nor
+    // shorter than the band and a strip of map.
     headerHeight_ = form_->PicMap->geometry().top();
-    designWidth_ = width();
-    clockTip_ = form_->lblClockCheck->toolTip();
-    int headerWidth = 0;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != form_->PicMap) {
-            headerWidth = std::max(headerWidth, child->geometry().right() + 1);
-            designPlaces_.emplace_back(child, child->geometry());
-        }
-    }
+    band_ = std::make_unique<HeaderBand>(*this, *form_->PicMap, *form_->lblCelestial,
+                                         std::vector<QLabel*>{form_->lblClockCheck, form_->lblWsjtx,
+                                                              form_->lblRadio, form_->lblRotator});
     // The form's fixed size is the design size it opens at; the window's limits are these.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setMinimumSize(headerWidth + kHeaderMarginPx, headerHeight_ + kSmallestMapHeightPx);
+    setMinimumSize(band_->NarrowestWidth(), headerHeight_ + kSmallestMapHeightPx);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->property("startsHidden").toBool()) {
             child->hide();
         }
+    }
+    // The strip's labels show while they have a text.
+    for (QLabel* label : {form_->lblRotator, form_->lblRadio, form_->lblWsjtx}) {
+        label->setVisible(!label->text().isEmpty());
     }
     std::error_code error;
     const std::filesystem::path file =
@@ -122,8 +122,8 @@ RealTimeView::~RealTimeView() {
 
 void RealTimeView::Open(const std::string& celestialCaption) {
     SetText(form_->lblCelestial, celestialCaption);
-    // The clock check keeps clear of the name, whose width has just changed.
-    LayOutNotes();
+    // The strip keeps clear of the name, whose width has just changed.
+    Arrange();
     // Shown after a STOP or at the first run, so it comes up in front of the main window.
     show();
 }
@@ -199,10 +199,8 @@ void RealTimeView::ShowPass(const RealTimeFrame& frame) {
     form_->lblSunMoonAngle->setVisible(!frame.SunMoonAngleText.empty());
     SetText(form_->lblSunMoonAngle, frame.SunMoonAngleText);
     form_->lblClockCheck->setVisible(!frame.ClockCheck.empty());
-    if (clockCheck_ != Q(frame.ClockCheck)) {
-        clockCheck_ = Q(frame.ClockCheck);
-        LayOutNotes();
-    }
+    SetText(form_->lblClockCheck, frame.ClockCheck);
+    Arrange();
 }
 
 void RealTimeView::ShowMapUpdate(const MapUpdateFrame& frame) {
@@ -216,6 +214,7 @@ void RealTimeView::ShowMapUpdate(const MapUpdateFrame& frame) {
         SetText(form_->lblGHAT, frame.TopocentricGHA);
         SetText(form_->lblDECT, frame.TopocentricDec);
     }
+    Arrange();
 }
 
 void RealTimeView::StopHide() {
@@ -248,79 +247,34 @@ void RealTimeView::ShowDevice(QLabel* label, const DeviceDisplay& display) {
     label->setVisible(!display.Text.empty());
     SetText(label, display.Text);
     label->setToolTip(Q(display.Detail));
-    LayOutNotes();
-}
-
-void RealTimeView::PlaceHeader() {
-    for (const auto& [widget, place] : designPlaces_) {
-        widget->move(place.topLeft() + QPoint(headerOffset_, 0));
-    }
-    LayOutNotes();
-}
-
-void RealTimeView::LayOutNotes() {
-    QLabel* rotator = form_->lblRotator;
-    QLabel* clock = form_->lblClockCheck;
-    const QLabel* name = form_->lblCelestial;
-    // The widths below are those of the labels' own fonts, set by their style sheets.
-    for (const QLabel* label : std::initializer_list<const QLabel*>{
-             form_->lblRotator, form_->lblRadio, form_->lblWsjtx, clock, name}) {
-        label->ensurePolished();
-    }
-    // The strip as the form lays it out (the labels share it), in the window.
-    const auto strip =
-        std::find_if(designPlaces_.begin(), designPlaces_.end(),
-                     [rotator](const auto& place) { return place.first == rotator; });
-    if (strip == designPlaces_.end()) {
-        return;
-    }
-    const QRect area = strip->second.translated(headerOffset_, 0);
-    // The object's name is one line at the top of its taller box, centred; the strip runs on
-    // below its box's right part only.
-    const int nameRight = name->geometry().center().x() +
-                          (name->fontMetrics().horizontalAdvance(name->text()) + 1) / 2 +
-                          kHeaderMarginPx * 2;
-    int right = area.right() + 1;
-    const int left = std::max(area.left(), nameRight);
-    rotator->setGeometry(area);
-    // From the right: the rotator, the radio, WSJT-X, each ending where the one before begins;
-    // the clock check has what is left.
-    for (QLabel* device : {form_->lblRotator, form_->lblRadio, form_->lblWsjtx}) {
-        if (device != rotator) {
-            device->setGeometry(left, area.top(), std::max(right - left, 0), area.height());
-        }
-        if (device->isVisibleTo(this) && !device->text().isEmpty()) {
-            right -= device->fontMetrics().horizontalAdvance(device->text()) + kHeaderMarginPx * 3;
-        }
-    }
-    clock->setGeometry(left, area.top(), std::max(right - left, 0), area.height());
-    const QString shown =
-        clock->fontMetrics().elidedText(clockCheck_, Qt::ElideRight, clock->width());
-    if (clock->text() != shown) {
-        clock->setText(shown);
-        clock->setToolTip(shown == clockCheck_ ? clockTip_ : clockCheck_);
-    }
+    Arrange();
 }
 
 void RealTimeView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The header band keeps its layout, centred across a window wider than the form.
-    const int offset = std::max((width() - designWidth_) / 2, 0);
-    if (offset != headerOffset_) {
-        headerOffset_ = offset;
-        PlaceHeader();
+    Arrange();
+}
+
+void RealTimeView::Arrange() {
+    const int header = band_->LayOut(width());
+    if (header != headerHeight_) {
+        headerHeight_ = header;
+        setMinimumHeight(headerHeight_ + kSmallestMapHeightPx);
     }
     // The map's frame keeps its width; its drawing area keeps the design's proportions, as large
     // as the window below the header band allows, centred across the window.
     const int frame = form_->PicMap->frameWidth();
-    const double scale =
+    const double scale = std::max(
         std::min(static_cast<double>(width() - 2 * frame) / WorldMapView::kWidth,
-                 static_cast<double>(height() - headerHeight_ - 2 * frame) / WorldMapView::kHeight);
+                 static_cast<double>(height() - headerHeight_ - 2 * frame) / WorldMapView::kHeight),
+        0.0);
     const QSize drawing(static_cast<int>(std::lround(WorldMapView::kWidth * scale)),
                         static_cast<int>(std::lround(WorldMapView::kHeight * scale)));
     const QSize outer = drawing + QSize(2 * frame, 2 * frame);
-    form_->PicMap->setGeometry((width() - outer.width()) / 2, headerHeight_, outer.width(),
-                               outer.height());
+    const QRect place((width() - outer.width()) / 2, headerHeight_, outer.width(), outer.height());
+    if (form_->PicMap->geometry() != place) {
+        form_->PicMap->setGeometry(place);
+    }
 }
 
 void RealTimeView::keyPressEvent(QKeyEvent* event) {

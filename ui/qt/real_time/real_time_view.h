@@ -3,9 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <QWidget>
 
@@ -20,12 +19,14 @@ class QLabel;
 
 namespace velmorant {
 
+class HeaderBand;
 class WorldMapView;
 
 // The real-time window frmRT: the labels of the form file, the degradation box and the world
 // map. It has no behaviour of its own; the real-time pass sets everything it shows. It opens at
-// the form's size; when resized, the header band keeps its layout, centred across the window,
-// and the map scales below it.
+// the form's size; when resized, the header band keeps the form's layout, centred across the
+// window, where it is as wide as the form, and lays its blocks out again in more rows where it
+// is narrower (HeaderBand); the map scales below it.
 class RealTimeView : public QWidget {
     Q_OBJECT
 
@@ -80,25 +81,15 @@ class RealTimeView : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Puts the header band's widgets at their design places, moved right by the band's offset.
-    void PlaceHeader();
-    // The rotator's and the radio's texts and the clock check share the third row's strip right
-    // of STOP: the rotator's text at its right end, the radio's before it, the clock check
-    // before both, clear of the object's name above and cut short (whole in its tooltip) where
-    // the strip is too narrow.
-    void LayOutNotes();
+    // Lays the header band out across the window's width and the map below it; the window's
+    // least height follows the band's.
+    void Arrange();
     // Shows a device's text in its label of the strip.
     void ShowDevice(QLabel* label, const DeviceDisplay& display);
 
     Ui::frmRT* form_;
+    std::unique_ptr<HeaderBand> band_;
     int headerHeight_ = 0;  // the header band above the map, logical pixels
-    int headerOffset_ = 0;  // how far the band is moved right to centre it, logical pixels
-    int designWidth_ = 0;   // the form's width, the band's with its margins, logical pixels
-    // Where each header widget lies in the form; the clock check's whole text and the form's
-    // tooltip of it.
-    std::vector<std::pair<QWidget*, QRect>> designPlaces_;
-    QString clockCheck_;
-    QString clockTip_;
 };
 
 }  // namespace velmorant

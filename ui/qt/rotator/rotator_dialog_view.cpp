@@ -5,12 +5,15 @@
 #include <QPushButton>
 
 #include "ui/qt/desktop/ini_settings_file.h"
+#include "ui/qt/desktop/scrolled_window.h"
+#include "ui/qt/desktop/window_placer.h"
 #include "ui_frmRotator.h"
 
 namespace velmorant {
 
 RotatorDialogView::RotatorDialogView(QWidget* parent) : QDialog(parent), form_(new Ui::frmRotator) {
     form_->setupUi(this);
+    ScrollWhenCut(*this);
     form_->cmdRotatorButtons->button(QDialogButtonBox::Ok)->setObjectName("cmdRotatorOK");
     form_->cmdRotatorButtons->button(QDialogButtonBox::Cancel)->setObjectName("cmdRotatorCancel");
     connect(form_->cmdRotatorButtons, &QDialogButtonBox::accepted, this,
@@ -49,7 +52,11 @@ void RotatorDialogView::Edit(const RotatorSettings& s, const WsjtxSettings& wsjt
     form_->lblRotatorProblems->setText(UnusedSettingsText(notes));
     form_->lblRotatorProblems->setVisible(!notes.empty());
     EnableRuleValues();
-    adjustSize();
+    // Its whole size in its fonts (adjustSize would stop at two thirds of the screen), cut to
+    // the screen.
+    ensurePolished();
+    resize(sizeHint());
+    FitOnScreen(*this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
     open();
 }
 

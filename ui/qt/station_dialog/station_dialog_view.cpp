@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "ui/qt/desktop/scrolled_window.h"
+#include "ui/qt/desktop/window_placer.h"
 #include "ui_frmUpdate.h"
 
 namespace velmorant {
@@ -17,6 +19,7 @@ QString Q(std::string_view text) {
 
 StationDialogView::StationDialogView(QWidget* parent) : QDialog(parent), form_(new Ui::frmUpdate) {
     form_->setupUi(this);
+    ScrollWhenCut(*this);
     setModal(true);
     // Each button gives its answer and hides the dialog, which ends the modal display.
     connect(form_->cmdREPLACE, &QPushButton::clicked, this, [this] {
@@ -50,6 +53,7 @@ StationDialogAnswer StationDialogView::ShowModal(const StationDialogRequest& req
 
     // Closing the dialog's window counts as CANCEL.
     choice_ = StationDialogChoice::Cancel;
+    FitOnScreen(*this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
     exec();
     StationDialogAnswer answer;
     answer.Choice = choice_;

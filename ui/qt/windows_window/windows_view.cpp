@@ -9,6 +9,7 @@
 #include "ui/model/desktop/own_files.h"
 #include "ui/model/windows_window/windows_window_model.h"
 #include "ui/qt/desktop/qt_path.h"
+#include "ui/qt/desktop/scrolled_window.h"
 #include "ui/qt/windows_window/calendar_painter.h"
 #include "ui/qt/windows_window/chart_painter.h"
 #include "ui/qt/windows_window/windows_table_model.h"
@@ -41,6 +42,8 @@ WindowsView::WindowsView(WindowsWindowModel& model, std::filesystem::path folder
       form_(new Ui::frmWindows),
       table_(new WindowsTableModel(model, this)) {
     form_->setupUi(this);
+    // On a screen smaller than the chart's least size the window scrolls.
+    ScrollWhenCut(*this);
     if (!chooseFile_) {
         chooseFile_ = [this](const QString& caption, const QString& filter) {
             return DialogChoice(this, caption, filter);
