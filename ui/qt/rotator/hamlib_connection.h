@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,7 +15,10 @@
 // One TCP connection to a Hamlib daemon (rotctld, rigctld) for a real-time display: kept open
 // and tried again a while after a failure, every command given kHamlibAnswerTimeoutMs for its
 // answer. Everything is driven by Qt's event loop: no call waits on the network, so the window's
-// labels keep their second. The client that owns it speaks the daemon's protocol.
+// labels keep their second. The client that owns it speaks the daemon's protocol. Every line
+// written and every piece read, the connections and the faults go to the owner's trace category
+// as debug messages (off unless QT_LOGGING_RULES switches them on), for an operator's fault
+// report.
 
 namespace velmorant {
 
@@ -25,8 +29,9 @@ class HamlibConnection : public QObject {
     Q_OBJECT
 
   public:
-    // retryMs: how long after a failure the next attempt starts, milliseconds.
-    explicit HamlibConnection(int retryMs, QObject* parent = nullptr);
+    // retryMs: how long after a failure the next attempt starts, milliseconds; trace: the
+    // daemon's category, which names it in each message.
+    HamlibConnection(int retryMs, const QLoggingCategory& trace, QObject* parent = nullptr);
     // Closes the connection without a word to the owner, which may be gone already.
     ~HamlibConnection() override;
 
@@ -65,7 +70,12 @@ class HamlibConnection : public QObject {
   private:
     void Connect();
     void SocketError();
+    // One debug message to the trace: the daemon's address, then the text.
+    void Trace(std::string_view text) const;
+    // Each line of the bytes (a piece of a line as it came) after `direction`.
+    void TraceLines(std::string_view direction, std::string_view bytes) const;
 
+    const QLoggingCategory& trace_;
     QTcpSocket socket_;
     QTimer retry_;   // the next connection attempt after a failure
     QTimer answer_;  // the oldest unanswered command (or the connection) gives up
