@@ -20,6 +20,25 @@ HamlibFault SocketFault(const QAbstractSocket& socket) {
     }
 }
 
+void TraceHamlib(const QLoggingCategory& trace, const std::string& host, int port,
+                 std::string_view text) {
+    qCDebug(trace).noquote() << QString::fromStdString(HamlibAddressText(host, port))
+                             << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TraceHamlibLines(const QLoggingCategory& trace, const std::string& host, int port,
+                      std::string_view direction, std::string_view bytes) {
+    if (!trace.isDebugEnabled()) {
+        return;
+    }
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        TraceHamlib(trace, host, port,
+                    std::string(direction) + ": " + PrintableAnswer(bytes.substr(0, end)));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+}
+
 HamlibConnection::HamlibConnection(int retryMs, const QLoggingCategory& trace, QObject* parent)
     : QObject(parent), trace_(trace) {
     retry_.setSingleShot(true);
@@ -152,24 +171,6 @@ void HamlibConnection::Close(const std::string& farewell) {
     }
     if (Resetting) {
         Resetting();
-    }
-}
-
-void HamlibConnection::Trace(std::string_view text) const {
-    qCDebug(trace_).noquote() << QString::fromStdString(HamlibAddressText(host_, port_))
-                              << QString::fromUtf8(text.data(),
-                                                   static_cast<qsizetype>(text.size()));
-}
-
-void HamlibConnection::TraceLines(std::string_view direction, std::string_view bytes) const {
-    if (!trace_.isDebugEnabled()) {
-        return;
-    }
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        const std::string_view line = bytes.substr(0, end);
-        Trace(std::string(direction) + ": " + PrintableAnswer(line));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
 }
 

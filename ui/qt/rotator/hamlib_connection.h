@@ -25,6 +25,14 @@ namespace velmorant {
 // The fault of a socket that failed to connect or to read.
 HamlibFault SocketFault(const QAbstractSocket& socket);
 
+// One debug message to a daemon's trace category: its address, then the text.
+void TraceHamlib(const QLoggingCategory& trace, const std::string& host, int port,
+                 std::string_view text);
+// Each line of `bytes` (a piece of a line as it came) after `direction` ("sent", "received"),
+// as PrintableAnswer shows it.
+void TraceHamlibLines(const QLoggingCategory& trace, const std::string& host, int port,
+                      std::string_view direction, std::string_view bytes);
+
 class HamlibConnection : public QObject {
     Q_OBJECT
 
@@ -70,10 +78,10 @@ class HamlibConnection : public QObject {
   private:
     void Connect();
     void SocketError();
-    // One debug message to the trace: the daemon's address, then the text.
-    void Trace(std::string_view text) const;
-    // Each line of the bytes (a piece of a line as it came) after `direction`.
-    void TraceLines(std::string_view direction, std::string_view bytes) const;
+    void Trace(std::string_view text) const { TraceHamlib(trace_, host_, port_, text); }
+    void TraceLines(std::string_view direction, std::string_view bytes) const {
+        TraceHamlibLines(trace_, host_, port_, direction, bytes);
+    }
 
     const QLoggingCategory& trace_;
     QTcpSocket socket_;
