@@ -13,6 +13,7 @@
 #include "ui/model/rotator/rotator_settings.h"
 #include "ui/model/rotator/rotator_status.h"
 #include "ui/model/rotator/rotctld_protocol.h"
+#include "ui/qt/rotator/rotctld_client.h"
 
 namespace velmorant {
 
@@ -30,17 +31,17 @@ RotateOnceResult RotateOnce(const std::string& host, int port, RotatorAim aim, i
     };
     const auto application = HeadlessApplication();
     QTcpSocket socket;
-    if (const auto fault = ConnectWithin(socket, host, port, timeoutMs)) {
+    if (const auto fault = ConnectWithin(socket, host, port, timeoutMs, RotctldTrace())) {
         return problem(*fault);
     }
     RotctldConversation conversation;
-    auto moved =
-        Exchange(socket, conversation, RotctldRequest{RotctldCommand::SetPosition, aim}, timeoutMs);
+    auto moved = Exchange(socket, conversation, RotctldRequest{RotctldCommand::SetPosition, aim},
+                          timeoutMs, RotctldTrace());
     if (const auto* fault = std::get_if<HamlibFault>(&moved)) {
         return problem(*fault);
     }
-    auto asked =
-        Exchange(socket, conversation, RotctldRequest{RotctldCommand::GetPosition, {}}, timeoutMs);
+    auto asked = Exchange(socket, conversation, RotctldRequest{RotctldCommand::GetPosition, {}},
+                          timeoutMs, RotctldTrace());
     if (const auto* fault = std::get_if<HamlibFault>(&asked)) {
         return problem(*fault);
     }

@@ -14,12 +14,23 @@ std::unique_ptr<QCoreApplication> HeadlessApplication() {
 }
 
 std::optional<HamlibFault> ConnectWithin(QTcpSocket& socket, const std::string& host, int port,
-                                         int timeoutMs) {
+                                         int timeoutMs, const QLoggingCategory& trace) {
+    TraceHamlib(trace, host, port, "connecting");
     socket.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
     if (!socket.waitForConnected(timeoutMs)) {
-        return SocketFault(socket);
+        const HamlibFault fault = SocketFault(socket);
+        TraceHamlib(trace, host, port, "fault: " + HamlibFaultWords(fault));
+        return fault;
     }
+    TraceHamlib(trace, host, port, "connected");
     return std::nullopt;
+}
+
+HamlibFault TracedFault(const QLoggingCategory& trace, const QTcpSocket& socket,
+                        const HamlibFault& fault) {
+    TraceHamlib(trace, socket.peerName().toStdString(), socket.peerPort(),
+                "fault: " + HamlibFaultWords(fault));
+    return fault;
 }
 
 }  // namespace velmorant

@@ -5,6 +5,7 @@
 
 #include "app/tracker/hamlib_exchange.h"
 #include "ui/model/radio/radio_status.h"
+#include "ui/qt/radio/rigctld_client.h"
 
 namespace velmorant {
 
@@ -15,12 +16,12 @@ TuneOnceResult TuneRadioOnce(const std::string& host, int port, const RadioFrequ
     };
     const auto application = HeadlessApplication();
     QTcpSocket socket;
-    if (const auto fault = ConnectWithin(socket, host, port, timeoutMs)) {
+    if (const auto fault = ConnectWithin(socket, host, port, timeoutMs, RigctldTrace())) {
         return problem(*fault);
     }
     RigctldConversation conversation;
     for (const RigctldRequest& request : TuningRequests(frequencies, split)) {
-        const auto answer = Exchange(socket, conversation, request, timeoutMs);
+        const auto answer = Exchange(socket, conversation, request, timeoutMs, RigctldTrace());
         if (const auto* fault = std::get_if<HamlibFault>(&answer)) {
             return problem(*fault);
         }
@@ -30,7 +31,7 @@ TuneOnceResult TuneRadioOnce(const std::string& host, int port, const RadioFrequ
         if (request.Command == RigctldCommand::GetPtt) {
             continue;  // one tuning asked for goes out whether the radio transmits or not
         }
-        const auto answer = Exchange(socket, conversation, request, timeoutMs);
+        const auto answer = Exchange(socket, conversation, request, timeoutMs, RigctldTrace());
         if (const auto* fault = std::get_if<HamlibFault>(&answer)) {
             return problem(*fault);
         }

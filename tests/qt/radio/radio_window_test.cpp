@@ -3,7 +3,8 @@
 // on a free loopback port and stopped by its process id): the frequencies of the Doppler mode,
 // the operator's own turn of the dial, STOP, the settings dialog and VELMORANT.INI, and the
 // faults (no daemon, a daemon killed and started again, an error answer, a radio that never
-// answers), none of which may hold up the window's seconds.
+// answers), none of which may hold up the window's seconds; and the wire trace, on only when the
+// logging rules ask for it.
 
 #include <cmath>
 #include <fstream>
@@ -17,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,6 +28,7 @@
 
 #include "tests/qt/hamlib_process.h"
 #include "tests/qt/real_time_device_test.h"
+#include "ui/qt/radio/rigctld_client.h"
 
 using namespace velmorant;
 
@@ -38,6 +42,15 @@ constexpr double kOffsetHz = 10224e6;
 std::string RadioLines(quint16 port, const std::string& more = {}) {
     return "Enabled=true\nPort=" + std::to_string(port) +
            "\nSkyFrequency=10368100000\nTransverterOffset=10224000000\n" + more;
+}
+
+// The messages of rigctld's trace category, as a message handler receives them.
+QStringList rigctldTrace;
+
+void CollectRigctldTrace(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (QByteArrayView(context.category) == "velmorant.rigctld") {
+        rigctldTrace << message;
+    }
 }
 
 }  // namespace
@@ -59,6 +72,7 @@ class RadioWindowTest : public RealTimeDeviceTest {
     void aRadioSwitchedOffIsAFaultWithoutHoldingTheWindow();
     void badValuesAreToldAtStartAndLeaveTheRadioAloneUntilSaved();
     void theDopplerRowIsTheRadiosAtItsSkyFrequency();
+    void theWireTraceHoldsTheLinesOnlyWhenSwitchedOn();
 
   private:
     QLabel* Radio() { return RealTimeLabel("lblRadio"); }
@@ -338,6 +352,44 @@ void RadioWindowTest::theDopplerRowIsTheRadiosAtItsSkyFrequency() {
     QTRY_VERIFY2_WITH_TIMEOUT(Radio()->text().startsWith("RX 144.1"), qPrintable(Radio()->text()),
                               3000);
     Screenshot(app_->RealTime(), "frmRT-radio-doppler");
+}
+
+void RadioWindowTest::theWireTraceHoldsTheLinesOnlyWhenSwitchedOn() {
+    RigctldProcess rigctld;
+    QVERIFY(rigctld.Start());
+    const QString address = "127.0.0.1:" + QString::number(rigctld.Port());
+    const QtMessageHandler testsHandler = qInstallMessageHandler(CollectRigctldTrace);
+    const auto restore = qScopeGuard([testsHandler] {
+        qInstallMessageHandler(testsHandler);
+        QLoggingCategory::setFilterRules({});
+    });
+    for (const bool on : {true, false}) {
+        QLoggingCategory::setFilterRules(on ? "velmorant.*.debug=true" : "");
+        rigctldTrace.clear();
+        RigctldClient client;
+        client.Open("127.0.0.1", rigctld.Port());
+        QTRY_COMPARE_WITH_TIMEOUT(client.Connections(), 1, 5000);
+        QVERIFY(client.Send({{RigctldCommand::SetFrequency, 144100000}}));
+        bool answered = false;
+        QVERIFY(client.AskReport(RadioSplit::Radio, [&](const RadioReport&) { answered = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+        client.Close({});
+        if (!on) {
+            QVERIFY2(rigctldTrace.isEmpty(), qPrintable(rigctldTrace.join('\n')));
+            continue;
+        }
+        // Each line (rigctld's extended protocol) with the daemon's address, in the order it went
+        // and came.
+        const QString trace = rigctldTrace.join('\n');
+        for (const char* line : {"connected", "sent: +F 144100000", "sent: +f",
+                                 "received: Frequency: 144100000", "received: RPRT 0", "closing"}) {
+            const QString expected = address + " " + line;
+            QVERIFY2(rigctldTrace.contains(expected), qPrintable(expected + " in\n" + trace));
+        }
+        QVERIFY2(rigctldTrace.indexOf(address + " sent: +F 144100000") <
+                     rigctldTrace.indexOf(address + " received: Frequency: 144100000"),
+                 qPrintable(trace));
+    }
 }
 
 QTEST_MAIN(RadioWindowTest)

@@ -3,6 +3,8 @@
 
 namespace velmorant {
 
+Q_LOGGING_CATEGORY(RigctldTrace, "velmorant.rigctld", QtInfoMsg)
+
 namespace {
 
 bool IsQuestion(RigctldCommand command) {
@@ -13,7 +15,7 @@ bool IsQuestion(RigctldCommand command) {
 }  // namespace
 
 RigctldClient::RigctldClient(QObject* parent)
-    : QObject(parent), connection_(kRigctldRetryMs, this) {
+    : QObject(parent), connection_(kRigctldRetryMs, RigctldTrace(), this) {
     connection_.Resetting = [this] {
         conversation_.Reset();
         reports_.clear();

@@ -18,6 +18,10 @@
 
 namespace velmorant {
 
+// The wire trace of the conversation with rigctld: debug messages, off by default
+// (QT_LOGGING_RULES="velmorant.rigctld.debug=true" switches them on).
+Q_DECLARE_LOGGING_CATEGORY(RigctldTrace)
+
 class RigctldClient : public QObject, public RadioLink {
     Q_OBJECT
 

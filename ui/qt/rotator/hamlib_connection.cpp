@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/rotator/hamlib_connection.h"
 
+#include "ui/model/rotator/hamlib_lines.h"
+
 namespace velmorant {
 
 HamlibFault SocketFault(const QAbstractSocket& socket) {
@@ -18,7 +20,27 @@ HamlibFault SocketFault(const QAbstractSocket& socket) {
     }
 }
 
-HamlibConnection::HamlibConnection(int retryMs, QObject* parent) : QObject(parent) {
+void TraceHamlib(const QLoggingCategory& trace, const std::string& host, int port,
+                 std::string_view text) {
+    qCDebug(trace).noquote() << QString::fromStdString(HamlibAddressText(host, port))
+                             << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TraceHamlibLines(const QLoggingCategory& trace, const std::string& host, int port,
+                      std::string_view direction, std::string_view bytes) {
+    if (!trace.isDebugEnabled()) {
+        return;
+    }
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        TraceHamlib(trace, host, port,
+                    std::string(direction) + ": " + PrintableAnswer(bytes.substr(0, end)));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+}
+
+HamlibConnection::HamlibConnection(int retryMs, const QLoggingCategory& trace, QObject* parent)
+    : QObject(parent), trace_(trace) {
     retry_.setSingleShot(true);
     retry_.setInterval(retryMs);
     answer_.setSingleShot(true);
@@ -31,14 +53,17 @@ HamlibConnection::HamlibConnection(int retryMs, QObject* parent) : QObject(paren
         answer_.stop();
         connected_ = true;
         ++connections_;
+        Trace("connected");
         if (Opened) {
             Opened();
         }
     });
     connect(&socket_, &QTcpSocket::readyRead, this, [this] {
-        const QByteArray bytes = socket_.readAll();
+        const QByteArray read = socket_.readAll();
+        const std::string_view bytes(read.constData(), static_cast<std::size_t>(read.size()));
+        TraceLines("received", bytes);
         if (Received) {
-            Received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            Received(bytes);
         }
     });
     connect(&socket_, &QTcpSocket::errorOccurred, this, &HamlibConnection::SocketError);
@@ -83,6 +108,7 @@ void HamlibConnection::Connect() {
         Resetting();
     }
     socket_.abort();
+    Trace("connecting");
     // A host that takes the connection but never answers, or never completes it, is given up
     // after the answer timeout like an unanswered command.
     answer_.start();
@@ -90,6 +116,7 @@ void HamlibConnection::Connect() {
 }
 
 void HamlibConnection::Write(const std::string& line) {
+    TraceLines("sent", line);
     socket_.write(line.data(), static_cast<qint64>(line.size()));
     if (!answer_.isActive()) {
         answer_.start();
@@ -117,6 +144,7 @@ void HamlibConnection::Fail(const HamlibFault& fault) {
         Resetting();
     }
     socket_.abort();
+    Trace("fault: " + HamlibFaultWords(fault));
     if (!wanted_) {
         return;
     }
@@ -132,8 +160,10 @@ void HamlibConnection::Close(const std::string& farewell) {
     connected_ = false;
     retry_.stop();
     answer_.stop();
+    Trace("closing");
     if (farewellDue) {
         // The lines go out before the connection closes.
+        TraceLines("sent", farewell);
         socket_.write(farewell.data(), static_cast<qint64>(farewell.size()));
         socket_.disconnectFromHost();
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,19 +15,31 @@
 // One TCP connection to a Hamlib daemon (rotctld, rigctld) for a real-time display: kept open
 // and tried again a while after a failure, every command given kHamlibAnswerTimeoutMs for its
 // answer. Everything is driven by Qt's event loop: no call waits on the network, so the window's
-// labels keep their second. The client that owns it speaks the daemon's protocol.
+// labels keep their second. The client that owns it speaks the daemon's protocol. Every line
+// written and every piece read, the connections and the faults go to the owner's trace category
+// as debug messages (off unless QT_LOGGING_RULES switches them on), for an operator's fault
+// report.
 
 namespace velmorant {
 
 // The fault of a socket that failed to connect or to read.
 HamlibFault SocketFault(const QAbstractSocket& socket);
 
+// One debug message to a daemon's trace category: its address, then the text.
+void TraceHamlib(const QLoggingCategory& trace, const std::string& host, int port,
+                 std::string_view text);
+// Each line of `bytes` (a piece of a line as it came) after `direction` ("sent", "received"),
+// as PrintableAnswer shows it.
+void TraceHamlibLines(const QLoggingCategory& trace, const std::string& host, int port,
+                      std::string_view direction, std::string_view bytes);
+
 class HamlibConnection : public QObject {
     Q_OBJECT
 
   public:
-    // retryMs: how long after a failure the next attempt starts, milliseconds.
-    explicit HamlibConnection(int retryMs, QObject* parent = nullptr);
+    // retryMs: how long after a failure the next attempt starts, milliseconds; trace: the
+    // daemon's category, which names it in each message.
+    HamlibConnection(int retryMs, const QLoggingCategory& trace, QObject* parent = nullptr);
     // Closes the connection without a word to the owner, which may be gone already.
     ~HamlibConnection() override;
 
@@ -65,7 +78,12 @@ class HamlibConnection : public QObject {
   private:
     void Connect();
     void SocketError();
+    void Trace(std::string_view text) const { TraceHamlib(trace_, host_, port_, text); }
+    void TraceLines(std::string_view direction, std::string_view bytes) const {
+        TraceHamlibLines(trace_, host_, port_, direction, bytes);
+    }
 
+    const QLoggingCategory& trace_;
     QTcpSocket socket_;
     QTimer retry_;   // the next connection attempt after a failure
     QTimer answer_;  // the oldest unanswered command (or the connection) gives up

@@ -3,8 +3,10 @@
 
 namespace velmorant {
 
+Q_LOGGING_CATEGORY(RotctldTrace, "velmorant.rotctld", QtInfoMsg)
+
 RotctldClient::RotctldClient(QObject* parent)
-    : QObject(parent), connection_(kRotctldRetryMs, this) {
+    : QObject(parent), connection_(kRotctldRetryMs, RotctldTrace(), this) {
     poll_.setInterval(kRotctldPollMs);
     connect(&poll_, &QTimer::timeout, this, [this] {
         // One question at a time: a daemon that is slow to answer is not flooded.

@@ -18,6 +18,10 @@
 
 namespace velmorant {
 
+// The wire trace of the conversation with rotctld: debug messages, off by default
+// (QT_LOGGING_RULES="velmorant.rotctld.debug=true" switches them on).
+Q_DECLARE_LOGGING_CATEGORY(RotctldTrace)
+
 class RotctldClient : public QObject, public RotatorLink {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QUdpSocket>
 
@@ -15,6 +16,11 @@
 // loop; nothing waits.
 
 namespace velmorant {
+
+// The trace of WSJT-X's datagrams: each one's type, size and sender, and the listening opened
+// and closed, as debug messages, off by default
+// (QT_LOGGING_RULES="velmorant.wsjtx.debug=true" switches them on).
+Q_DECLARE_LOGGING_CATEGORY(WsjtxTrace)
 
 class WsjtxListener : public QObject {
     Q_OBJECT
