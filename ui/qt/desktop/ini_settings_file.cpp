@@ -27,13 +27,16 @@ QString FileName(const std::filesystem::path& file) {
 }
 
 // The most group names a refusal lists, and the longest name taken for one: a file many times
-// the program's size may hold anything, and the message must stay readable.
+// the program's size may hold anything, and the message must stay readable. The names are looked
+// for in the first kMostBytesSearched bytes only: the refusal is told at start, which must not
+// wait for a file of gigabytes to be read through.
 constexpr std::size_t kMostGroupsNamed = 12;
 constexpr std::size_t kLongestGroupName = 64;
+constexpr std::uintmax_t kMostBytesSearched = std::uintmax_t{16} << 20;
 
 // The names of the groups ("[Rotator]" lines) of an INI file, in the order they first come, read
 // in blocks so that a file of any size costs only the names; at most kMostGroupsNamed of them,
-// `more` set when there are others.
+// `more` set when there are others, or may be (past kMostBytesSearched).
 std::vector<std::string> GroupNames(const std::filesystem::path& file, bool& more) {
     std::vector<std::string> names;
     more = false;
@@ -41,7 +44,13 @@ std::vector<std::string> GroupNames(const std::filesystem::path& file, bool& mor
     enum class Place { LineStart, Name, RestOfLine } place = Place::LineStart;
     std::string name;
     char block[1 << 16];
+    std::uintmax_t searched = 0;
     while (in.read(block, sizeof block) || in.gcount() > 0) {
+        searched += static_cast<std::uintmax_t>(in.gcount());
+        if (searched > kMostBytesSearched) {
+            more = true;  // what lies further is not known
+            return names;
+        }
         for (const char c : std::string_view(block, static_cast<std::size_t>(in.gcount()))) {
             if (c == '\n') {
                 place = Place::LineStart;
@@ -94,10 +103,6 @@ std::string DroppedGroupsText(const std::filesystem::path& file) {
     }
     return text + (more ? " and more take" : " take");
 }
-
-}  // namespace
-
-namespace {
 
 enum class FileUse { Used, NotRegular, TooLarge };
 

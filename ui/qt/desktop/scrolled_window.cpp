@@ -20,6 +20,19 @@ namespace velmorant {
 
 namespace {
 
+// `size` made tall enough for a wrapped text of `content` at `width`.
+QSize WithWrappedHeight(const QWidget& content, QSize size, int width) {
+    if (content.hasHeightForWidth()) {
+        size.setHeight(std::max(size.height(), content.heightForWidth(width)));
+    }
+    return size;
+}
+
+// Where a window may lie on its screen: the available area less a usual frame.
+QSize Room(const QScreen& screen) {
+    return screen.availableGeometry().marginsRemoved(kUsualFrame).size();
+}
+
 // A scroll area as large as its content wants (a plain one asks for at most 36 by 24 lines),
 // and as small as a scroll bar's room.
 class WholeScrollArea : public QScrollArea {
@@ -31,14 +44,10 @@ class WholeScrollArea : public QScrollArea {
         if (content == nullptr) {
             return QScrollArea::sizeHint();
         }
-        QSize whole = content->sizeHint()
-                          .expandedTo(content->minimumSizeHint())
-                          .expandedTo(content->minimumSize());
-        // A wrapped text's height at that width.
-        if (content->hasHeightForWidth()) {
-            whole.setHeight(std::max(whole.height(), content->heightForWidth(whole.width())));
-        }
-        return whole;
+        const QSize whole = content->sizeHint()
+                                .expandedTo(content->minimumSizeHint())
+                                .expandedTo(content->minimumSize());
+        return WithWrappedHeight(*content, whole, whole.width());
     }
     QSize minimumSizeHint() const override { return {1, 1}; }
 
@@ -57,8 +66,7 @@ class WholeScrollArea : public QScrollArea {
         }
         const QSize need =
             content->sizeHint().expandedTo(content->minimumSizeHint()) + (top->size() - size());
-        const QSize room = screen->availableGeometry().marginsRemoved(kUsualFrame).size();
-        const QSize grown = top->size().expandedTo(need.boundedTo(room));
+        const QSize grown = top->size().expandedTo(need.boundedTo(Room(*screen)));
         if (grown != top->size()) {
             top->resize(grown);
         }
@@ -67,12 +75,9 @@ class WholeScrollArea : public QScrollArea {
     // room it needs).
     void resizeEvent(QResizeEvent* event) override {
         if (const QWidget* content = widget(); content != nullptr) {
-            QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
-            // A wrapped text's height at this width.
-            if (content->hasHeightForWidth()) {
-                least.setHeight(
-                    std::max(least.height(), content->heightForWidth(event->size().width())));
-            }
+            const QSize least = WithWrappedHeight(
+                *content, content->minimumSizeHint().expandedTo(content->minimumSize()),
+                event->size().width());
             setHorizontalScrollBarPolicy(least.width() <= event->size().width()
                                              ? Qt::ScrollBarAlwaysOff
                                              : Qt::ScrollBarAsNeeded);
@@ -91,9 +96,7 @@ void ScrollWhenCut(QWidget& window) {
     window.ensurePolished();
     const QScreen* screen = window.screen();
     const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
-    if (screen == nullptr ||
-        screen->availableGeometry().marginsRemoved(kUsualFrame).size().expandedTo(least) ==
-            screen->availableGeometry().marginsRemoved(kUsualFrame).size()) {
+    if (screen == nullptr || Room(*screen).expandedTo(least) == Room(*screen)) {
         return;
     }
     auto* content = new QWidget;
