@@ -212,8 +212,12 @@ TEST(TrackFollow, AClosedTerminalLeavesTheRadioOnTheSkyFrequency) {
     ASSERT_TRUE(frame.value("rig_rx_hz").isDouble());
     ASSERT_NE(frame.value("rig_rx_hz").toDouble(), 144100000);
     EXPECT_EQ(tracker.Stop(SIGHUP), 0);
-    // The daemon may take a moment over the last commands.
-    EXPECT_TRUE(Eventually([&] { return rigctld.Ask("f", 1) == "144100000\n"; }));
+    // The daemon may take a moment over the last commands, the transmit VFO's (I) after the
+    // receive one's (F).
+    EXPECT_TRUE(Eventually([&] {
+        return rigctld.Ask("f", 1) == "144100000\n" && rigctld.Ask("i", 1) == "144100000\n";
+    }));
+    EXPECT_EQ(rigctld.Ask("f", 1), "144100000\n");
     EXPECT_EQ(rigctld.Ask("i", 1), "144100000\n");
 }
 
